@@ -1,0 +1,114 @@
+#pragma once
+// The engine context: the scene, time, input, physics, tweens, routines, resources,
+// preferences and the renderer, and the frame loop that drives them. Pass it (or reach it
+// through a component) instead of using globals; Engine::Current() exists only for the
+// game's named singletons, which are thin accessors over the current engine.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/time.h"
+
+namespace rp {
+
+class Scene;
+class Input;
+class Physics2D;
+class TweenManager;
+class Routines;
+class Resources;
+class Prefs;
+class Renderer;
+
+struct EngineConfig {
+  bool headless = true;          // offscreen rendering, no window, no audio device
+  bool createRenderer = false;   // tests that do not draw leave this off
+  Vec2i windowSize{540, 960};    // window size (or offscreen target size)
+  std::string resourcesDir;      // authored content; empty: the built-in resources folder
+  std::string dataDir;           // preferences, saves, album; empty: a per-user folder
+  std::string appVersion = "0.1.0";
+  std::string appIdentifier = "com.rougeparlor.game";
+  std::string systemLanguage = "English";
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The most recently created engine that is still alive (null when none).
+  static Engine* Current();
+
+  const EngineConfig& config() const { return config_; }
+  Time& time() { return time_; }
+  Scene& scene() { return *scene_; }
+  Input& input() { return *input_; }
+  Physics2D& physics() { return *physics_; }
+  TweenManager& tweens() { return *tweens_; }
+  Routines& routines() { return *routines_; }
+  Resources& resources() { return *resources_; }
+  Prefs& prefs() { return *prefs_; }
+  // Null when the engine was built without a renderer.
+  Renderer* renderer() { return renderer_.get(); }
+
+  // One frame: input, fixed steps with trigger events, Update, routines, LateUpdate,
+  // tweens, drawing (when asked for), end-of-frame work, deferred destruction.
+  // `dt` is real seconds; game time advances by dt * timeScale.
+  void Tick(float dt);
+  // Asks for the next frame to be drawn (headless runs draw only frames someone needs).
+  void RequestDraw() { drawRequested_ = true; }
+  // When true every frame is drawn (a window on screen).
+  bool drawEveryFrame = false;
+  // Runs after the current frame has been drawn, in the order asked for.
+  void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+  // The game asks to quit (the main loop reads this).
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Per-engine state of the game's "static" facilities (singleton records, event
+  // channels, cached assets): created on first use, destroyed with the engine.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(typeid(T));
+    if (it == services_.end()) {
+      auto p = std::make_shared<T>();
+      T& ref = *p;
+      services_.emplace(typeid(T), std::static_pointer_cast<void>(p));
+      serviceOrder_.push_back(std::static_pointer_cast<void>(p));
+      return ref;
+    }
+    return *std::static_pointer_cast<T>(it->second);
+  }
+
+ private:
+  void RunFixedSteps();
+  void RunEndOfFrame();
+
+  EngineConfig config_;
+  Time time_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Routines> routines_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Scene> scene_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> serviceOrder_;
+  std::vector<std::function<void()>> endOfFrame_;
+  float fixedAccumulator_ = 0;
+  bool drawRequested_ = false;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace rp

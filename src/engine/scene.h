@@ -1,0 +1,93 @@
+#pragma once
+// Owns every GameObject of the running game, in one flat list; the hierarchy lives in the
+// Transforms. Destruction is deferred to the end of the frame. Also keeps the list of live
+// components the frame loop walks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace rp {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine) : engine_(engine) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  Engine& engine() const { return engine_; }
+
+  // Creates an active object under parent (or at the root).
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+
+  // Asks for the object (and its children) to be destroyed at the end of the frame:
+  // OnDisable and OnDestroy run then, and Refs to it read null afterwards.
+  void Destroy(GameObject* go);
+  void Destroy(Component* c);
+  // Destroys at once (OnDisable, OnDestroy, removal). Not to be called from inside a hook
+  // of the object being destroyed.
+  void DestroyImmediate(GameObject* go);
+  // Runs the deferred destructions; the frame loop calls this at the end of every frame.
+  void FlushDestroyed();
+  // Destroys every object not marked dontDestroyOnLoad (a scene change).
+  void UnloadScene();
+
+  // While a batch is open, Awake/OnEnable of new components wait for EndBatch, so that a
+  // template can set every field of every object before any of them wakes up.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  bool inBatch() const { return batchDepth_ > 0; }
+
+  const std::vector<Transform*>& roots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // First object with that name, active or not.
+  GameObject* Find(const std::string& name) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && !c->destroyRequested())
+        if (auto* t = dynamic_cast<T*>(c))
+          if (includeInactive || t->isActiveAndEnabled()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && !c->destroyRequested())
+        if (auto* t = dynamic_cast<T*>(c))
+          if (includeInactive || t->isActiveAndEnabled()) return t;
+    return nullptr;
+  }
+
+  // Live components in creation order; destroyed ones become null until compaction.
+  const std::vector<Component*>& components() const { return components_; }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Engine;
+  void Register(Component* c) { components_.push_back(c); }
+  void WakeUp(Component* c);  // Awake (+OnEnable) for a component on an active object
+  void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+  void DestroyNow(std::vector<GameObject*>& doomed);
+  void RunStarts();
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<Component*> components_;
+  std::vector<Ref<GameObject>> pendingObjects_;
+  std::vector<Ref<Component>> pendingComponents_;
+  std::vector<Ref<Component>> batchWake_;
+  int batchDepth_ = 0;
+  bool hasNulls_ = false;
+};
+
+}  // namespace rp
