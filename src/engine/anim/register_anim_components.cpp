@@ -1,0 +1,7 @@
+#include "engine/component_registry.h"
+
+namespace rp {
+
+void RegisterAnimComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace rp

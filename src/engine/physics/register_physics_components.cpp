@@ -1,0 +1,7 @@
+#include "engine/component_registry.h"
+
+namespace rp {
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace rp

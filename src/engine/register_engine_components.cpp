@@ -1,0 +1,17 @@
+#include "engine/component_registry.h"
+
+namespace rp {
+
+void RegisterRenderComponents(ComponentRegistry& registry);
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+void RegisterUiComponents(ComponentRegistry& registry);
+void RegisterAnimComponents(ComponentRegistry& registry);
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  RegisterRenderComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterAnimComponents(registry);
+}
+
+}  // namespace rp
