@@ -1,20 +1,8 @@
 #pragma once
 // Routines: C++20 coroutines resumed by the frame loop (next frame, end of frame, after
-// seconds of game time), cancellable, dying with their owner.
-namespace rp {
-
-class Engine;
-
-class Routines {
- public:
-  explicit Routines(Engine& engine) : engine_(engine) {}
-  // Resumes routines waiting for the next frame or for elapsed seconds (after Update).
-  void ResumeFrame();
-  // Resumes routines waiting for the end of the frame (after drawing).
-  void ResumeEndOfFrame();
-
- private:
-  Engine& engine_;
-};
-
-}  // namespace rp
+// seconds of game or real time, on a condition), cancellable, dying with their owner.
+// The engine owns one scheduler: engine.routines().Start(*this, SomeRoutine()).
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_handle.h"
+#include "engine/routine/routines.h"
+#include "engine/routine/waits.h"

@@ -1,12 +1,8 @@
 #pragma once
-// Tween manager: moves, rotations, scales, colours, fades and value tweens with eases,
-// delays, unscaled updates, completion callbacks and kill-by-target.
-namespace rp {
-
-class TweenManager {
- public:
-  // Advances every live tween; unscaled tweens use unscaledDt.
-  void Update(float dt, float unscaledDt);
-};
-
-}  // namespace rp
+// Tweens: moves, rotations, scales and value tweens (colours, fades, anchored moves are
+// built on Value) with eases, delays, loops, unscaled time, completion callbacks,
+// sequences and kill-by-target. The engine owns one TweenManager: engine.tweens().
+#include "engine/tween/ease.h"
+#include "engine/tween/sequence_handle.h"
+#include "engine/tween/tween_handle.h"
+#include "engine/tween/tween_manager.h"
