@@ -1,0 +1,90 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/register_game.h"
+#include "app/screenshots.h"
+#include "engine/app_info.h"
+#include "engine/component_registry.h"
+#include "engine/content_validator.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/sdl_input.h"
+#include "engine/template.h"
+
+namespace rp {
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kMainScene = "Scenes/Main";
+}  // namespace
+
+int GameApp::Validate() {
+  EngineConfig config;
+  config.headless = true;
+  Engine engine(config);
+  RegisterGameComponents(engine.Service<ComponentRegistry>());
+  ContentValidator validator(engine);
+  RegisterGameContent(validator);
+  ContentValidator::Report report = validator.Run();
+  std::printf("{\"files\":%d,\"templates\":%d,\"dataAssets\":%d,\"errors\":%zu}\n", report.files, report.templates,
+              report.dataAssets, report.errors.size());
+  return report.ok() ? 0 : 1;
+}
+
+int GameApp::Run() {
+  if (cl_.validate) return Validate();
+
+  EngineConfig config;
+  config.headless = cl_.headless;
+  config.createRenderer = true;
+  config.windowSize = cl_.size;
+  config.dataDir = cl_.dataDir;
+  AppInfo::ApplyDeviceDefaults(config);
+  Engine engine(config);
+  if (!engine.renderer()) {
+    Log().error("no renderer could be made; giving up");
+    return 1;
+  }
+  engine.drawEveryFrame = !cl_.headless;
+  RegisterGameComponents(engine.Service<ComponentRegistry>());
+  Screenshots::SetFolder(engine, cl_.screenshots);
+
+  if (!Instantiate(engine, kMainScene)) {
+    Log().error("the main scene \"{}\" could not be loaded", kMainScene);
+    return 1;
+  }
+
+  long frame = 0;
+  bool firstShotTaken = false;
+  Uint64 frameStart = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+  while (!engine.quitRequested()) {
+    PlatformEvents events = PumpSdlEvents(engine);
+    if (events.quit) engine.Quit();
+    engine.Tick(kFrameSeconds);
+    ++frame;
+    if (!firstShotTaken) {
+      Screenshots::Take(engine, "first_frame");
+      firstShotTaken = true;
+    }
+    if (cl_.frames > 0 && frame >= cl_.frames) break;
+    if (!cl_.headless || cl_.realtime) {
+      // Pace a visible game to the clock; headless runs go as fast as the machine allows.
+      Uint64 now = SDL_GetPerformanceCounter();
+      double spent = double(now - frameStart) / ticksPerSecond;
+      if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
+      frameStart = SDL_GetPerformanceCounter();
+    }
+  }
+  Screenshots::Take(engine, "last_frame");
+  engine.prefs().Save();
+  return 0;
+}
+
+}  // namespace rp

@@ -1,0 +1,41 @@
+#include "app/register_game.h"
+
+#include "common/register_common_components.h"
+#include "core/data/data_option_char.h"
+#include "core/data/so_color.h"
+#include "core/data/so_data_money.h"
+#include "core/data/so_diff_make_up.h"
+#include "core/data/so_option.h"
+#include "core/data/so_pos_local_make_up.h"
+#include "core/data/so_progress_icon.h"
+#include "core/data/so_purl.h"
+#include "core/data/so_sound.h"
+#include "core/data/so_story_select_item.h"
+#include "core/data/steps_make_up.h"
+#include "core/data/zoom_camera_data.h"
+#include "engine/component_registry.h"
+#include "engine/content_validator.h"
+
+namespace rp {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterCommonComponents(registry);
+}
+
+void RegisterGameContent(ContentValidator& v) {
+  v.AddDataAsset<SO_DataMoney>("SO_DATA/DataMoney");
+  v.AddDataAsset<SO_Sound>("SO_DATA/DataSound");
+  v.AddDataAsset<ZoomCameraData>("SO_DATA/ZoomCameraData");
+  v.AddDataAsset<SO_StorySelectItem>("SO_DATA/StorySelectItem");
+  v.AddDataAsset<StepsMakeUp>("SO_DATA/*/StepsMakeUp");
+  v.AddDataAsset<DataOptionChar>("SO_DATA/*/DataOptionChar");
+  v.AddDataAsset<SO_ProgressIcon>("SO_DATA/*/DataIcon");
+  v.AddDataAsset<SO_Color>("SO_DATA/*/Color/*");
+  v.AddDataAsset<SO_Color>("SO_DATA/*/Color/EyeShadow/*");
+  v.AddDataAsset<SO_PosLocalMakeUp>("SO_DATA/*/PosLocal/*");
+  v.AddDataAsset<SO_Purl>("SO_DATA/*/DataPurl/*");
+  v.AddDataAsset<SO_DiffMakeUp>("SO_DATA/*/DataDiff/*");
+  v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
+}
+
+}  // namespace rp
