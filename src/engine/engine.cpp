@@ -8,6 +8,7 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace rp {
 
@@ -57,6 +58,7 @@ void Engine::Tick(float dt) {
   ++time_.frameCount;
 
   input_->BeginFrame(*this);
+  UiEventSystem::Of(*this).Process();
   scene_->RunStarts();
   RunFixedSteps();
 

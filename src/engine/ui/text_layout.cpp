@@ -1,0 +1,231 @@
+#include "engine/ui/text_layout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/ui/font_library.h"
+
+namespace rp {
+
+namespace {
+
+int Measure(FontLibrary& fonts, const std::string& text, const TextStyle& style) {
+  TTF_Font* font = fonts.Get(style.face, style.pixelSize);
+  int w = 0, h = 0;
+  if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+// Bytes in the UTF-8 sequence that starts with `lead` (1 for stray continuation bytes).
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+class Builder {
+ public:
+  Builder(FontLibrary& fonts, const TextStyle& base, int maxWidth, float spacing)
+      : fonts_(fonts), base_(base), maxWidth_(maxWidth), spacing_(spacing) {}
+
+  void Add(const TextRun& run) {
+    const std::string& s = run.text;
+    for (size_t i = 0; i < s.size();) {
+      char c = s[i];
+      if (c == '\n') {
+        PlaceWord();
+        space_.clear();
+        EndLine();
+        ++i;
+      } else if (c == ' ') {
+        PlaceWord();
+        Append(space_, " ", run.style);
+        ++i;
+      } else {
+        size_t n = std::min(Utf8Length(static_cast<unsigned char>(c)), s.size() - i);
+        Append(word_, s.substr(i, n), run.style);
+        i += n;
+      }
+    }
+  }
+
+  std::vector<TextLayout::Line> Finish() {
+    PlaceWord();
+    if (!line_.pieces.empty() || !lines_.empty()) EndLine();
+    return std::move(lines_);
+  }
+
+ private:
+  static void Append(std::vector<TextLayout::Piece>& pieces, const std::string& text, const TextStyle& style) {
+    if (!pieces.empty() && pieces.back().style == style)
+      pieces.back().text += text;
+    else
+      pieces.push_back(TextLayout::Piece{text, style, 0, 0});
+  }
+
+  int Width(std::vector<TextLayout::Piece>& pieces) {
+    int total = 0;
+    for (auto& p : pieces) total += (p.width = Measure(fonts_, p.text, p.style));
+    return total;
+  }
+
+  void AddToLine(const TextLayout::Piece& p) {
+    if (!line_.pieces.empty() && line_.pieces.back().style == p.style) {
+      auto& last = line_.pieces.back();
+      last.text += p.text;
+      last.width = Measure(fonts_, last.text, last.style);
+      line_.width = last.x + last.width;
+      return;
+    }
+    TextLayout::Piece placed = p;
+    placed.x = line_.width;
+    placed.width = Measure(fonts_, placed.text, placed.style);
+    line_.width += placed.width;
+    line_.pieces.push_back(std::move(placed));
+  }
+
+  void PlaceWord() {
+    if (word_.empty()) return;
+    int wordWidth = Width(word_);
+    int spaceWidth = Width(space_);
+    bool wraps = maxWidth_ > 0;
+    if (wraps && !line_.pieces.empty() && line_.width + spaceWidth + wordWidth > maxWidth_) {
+      EndLine();
+      space_.clear();
+    }
+    for (auto& p : space_) AddToLine(p);
+    space_.clear();
+    if (wraps && line_.width + wordWidth > maxWidth_)
+      BreakWord();
+    else
+      for (auto& p : word_) AddToLine(p);
+    word_.clear();
+  }
+
+  // Places a word too long for any line, letter by letter.
+  void BreakWord() {
+    for (auto& p : word_) {
+      std::string part;
+      for (size_t i = 0; i < p.text.size();) {
+        size_t n = std::min(Utf8Length(static_cast<unsigned char>(p.text[i])), p.text.size() - i);
+        std::string next = part + p.text.substr(i, n);
+        bool lineHasText = !line_.pieces.empty() || !part.empty();
+        if (lineHasText && line_.width + Measure(fonts_, next, p.style) > maxWidth_) {
+          if (!part.empty()) AddToLine(TextLayout::Piece{part, p.style, 0, 0});
+          EndLine();
+          part.clear();
+          continue;
+        }
+        part = std::move(next);
+        i += n;
+      }
+      if (!part.empty()) AddToLine(TextLayout::Piece{part, p.style, 0, 0});
+    }
+  }
+
+  void EndLine() {
+    int ascent = 0, skip = 0;
+    auto account = [&](const TextStyle& style) {
+      if (TTF_Font* font = fonts_.Get(style.face, style.pixelSize)) {
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        skip = std::max(skip, TTF_FontLineSkip(font));
+      }
+    };
+    if (line_.pieces.empty()) account(base_);
+    for (auto& p : line_.pieces) account(p.style);
+    line_.ascent = ascent;
+    line_.height = std::max(1, int(std::lround(skip * spacing_)));
+    lines_.push_back(std::move(line_));
+    line_ = TextLayout::Line{};
+  }
+
+  FontLibrary& fonts_;
+  TextStyle base_;
+  int maxWidth_;
+  float spacing_;
+  std::vector<TextLayout::Line> lines_;
+  TextLayout::Line line_;
+  std::vector<TextLayout::Piece> word_, space_;
+};
+
+uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255)); }
+
+// Draws `src` (RGBA32) over `dst` at (x, y) with straight-alpha blending, clipped.
+void BlendOver(Image& dst, const SDL_Surface& src, int x, int y) {
+  const auto* pixels = static_cast<const uint8_t*>(src.pixels);
+  for (int sy = 0; sy < src.h; ++sy) {
+    int dy = y + sy;
+    if (dy < 0 || dy >= dst.height) continue;
+    for (int sx = 0; sx < src.w; ++sx) {
+      int dx = x + sx;
+      if (dx < 0 || dx >= dst.width) continue;
+      const uint8_t* s = pixels + sy * src.pitch + sx * 4;
+      if (s[3] == 0) continue;
+      uint8_t* d = &dst.rgba[size_t(dy * dst.width + dx) * 4];
+      float sa = s[3] / 255.0f, da = d[3] / 255.0f;
+      float oa = sa + da * (1 - sa);
+      for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
+      d[3] = uint8_t(std::lround(oa * 255));
+    }
+  }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& runs, const TextStyle& base, int maxWidth,
+                             float lineSpacing) {
+  Builder builder(fonts, base, maxWidth, lineSpacing);
+  for (const TextRun& run : runs) builder.Add(run);
+  TextLayout layout;
+  layout.lines_ = builder.Finish();
+  int width = 0, height = 0, lastBottom = 0;
+  for (const Line& line : layout.lines_) {
+    width = std::max(width, line.width);
+    int tallest = 0;
+    for (const Piece& p : line.pieces)
+      if (TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize)) tallest = std::max(tallest, TTF_FontHeight(font));
+    lastBottom = height + tallest;  // a tight last line still shows its descenders
+    height += line.height;
+  }
+  layout.size_ = {width, std::max(height, lastBottom)};
+  return layout;
+}
+
+Image TextLayout::Render(FontLibrary& fonts, float alignX, Color fringe) const {
+  Image image;
+  image.width = std::max(1, size_.x);
+  image.height = std::max(1, size_.y);
+  image.rgba.resize(size_t(image.width) * image.height * 4);
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    image.rgba[i] = ToByte(fringe.r);
+    image.rgba[i + 1] = ToByte(fringe.g);
+    image.rgba[i + 2] = ToByte(fringe.b);
+    image.rgba[i + 3] = 0;
+  }
+  int top = 0;
+  for (const Line& line : lines_) {
+    int left = int(std::lround((size_.x - line.width) * alignX));
+    for (const Piece& p : line.pieces) {
+      if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+      TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize);
+      if (!font) continue;
+      SDL_Color color{ToByte(p.style.color.r), ToByte(p.style.color.g), ToByte(p.style.color.b), ToByte(p.style.color.a)};
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.text.c_str(), color);
+      if (!glyphs) continue;
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(glyphs);
+      if (!rgba) continue;
+      SDL_LockSurface(rgba);
+      BlendOver(image, *rgba, left + p.x, top + line.ascent - TTF_FontAscent(font));
+      SDL_UnlockSurface(rgba);
+      SDL_FreeSurface(rgba);
+    }
+    top += line.height;
+  }
+  return image;
+}
+
+}  // namespace rp
