@@ -7,8 +7,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/enum_names.h"
 #include "engine/math.h"
 
 namespace rp {
@@ -23,7 +25,29 @@ enum class BlendMode {
   MaskSubtract,     // dst.a = dst.a - src.a (reverse-subtract erase)
   MaskMultiply,     // dst = dst * src.a  (apply a mask to a layer)
   None,             // copy
+  MaskMultiplyInverse,  // dst = dst * (1 - src.a)  (keep a layer outside a mask)
+  Premultiplied,        // dst = src + dst * (1 - src.a)  (composite a layer drawn into a target)
 };
+
+}  // namespace rp
+
+// Templates may name a blend mode ("Additive") as well as give its number.
+template <>
+struct rp::EnumNames<rp::BlendMode> {
+  static std::optional<rp::BlendMode> FromName(std::string_view name) {
+    constexpr std::string_view kNames[] = {"Alpha",   "Additive", "Multiply",            "MaskAdd",      "MaskSubtract",
+                                           "MaskMultiply", "None",     "MaskMultiplyInverse", "Premultiplied"};
+    for (size_t i = 0; i < std::size(kNames); ++i)
+      if (kNames[i] == name) return rp::BlendMode(i);
+    return std::nullopt;
+  }
+  static std::optional<rp::BlendMode> FromInt(int value) {
+    if (value < 0 || value > int(rp::BlendMode::Premultiplied)) return std::nullopt;
+    return rp::BlendMode(value);
+  }
+};
+
+namespace rp {
 
 struct Vertex {
   Vec2 position;  // output pixels
@@ -61,6 +85,8 @@ class RenderBackend {
   virtual void EndFrame() = 0;  // presents (a window) or finishes (offscreen)
   // Reads the pixels of the current output (after drawing, before the next BeginFrame).
   virtual bool ReadPixels(Image& out) = 0;
+  // False when the device cannot do a blend mode (it then draws with the nearest one).
+  virtual bool SupportsBlend(BlendMode) const { return true; }
 };
 
 // Writes an image as PNG; returns an error text or empty on success.

@@ -1,5 +1,120 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen_pass.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/world_drawable.h"
+#include "engine/render/world_pass.h"
+#include "engine/scene.h"
+
 namespace rp {
-std::unique_ptr<Renderer> Renderer::Create(Engine&) { return nullptr; }
+
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine) {
+  const EngineConfig& config = engine.config();
+  auto backend = SdlRenderBackend::Create(
+      config.headless ? SdlRenderBackend::Kind::Headless : SdlRenderBackend::Kind::Windowed, config.windowSize);
+  if (!backend) return nullptr;
+  return std::make_unique<Renderer>(engine, std::move(backend));
+}
+
+Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : engine_(engine), backend_(std::move(backend)), textures_(*backend_), compositor_(*backend_) {}
+
+// The cache and the compositor give their textures back before the backend goes.
+Renderer::~Renderer() = default;
+
+void Renderer::Render(Scene& scene) {
+  textures_.Sweep();
+  DrawWorld(scene);
+  DrawScreenPasses(scene);
+  backend_->EndFrame();
+}
+
+void Renderer::MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& out) const {
+  out.clear();
+  const SortKey key = d.sortKey();
+  for (const SpriteMask* m : masks_)
+    if (m->Affects(key)) out.push_back(m);
+}
+
+void Renderer::DrawWorld(Scene& scene) {
+  Camera* camera = Camera::main(engine_);
+  backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+  if (!camera) return;
+
+  drawables_.clear();
+  masks_.clear();
+  for (Component* c : scene.components()) {
+    if (!c || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    if (auto* d = dynamic_cast<WorldDrawable*>(c)) drawables_.push_back(d);
+    if (auto* m = dynamic_cast<SpriteMask*>(c)) masks_.push_back(m);
+  }
+  std::stable_sort(drawables_.begin(), drawables_.end(),
+                   [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortKey() < b->sortKey(); });
+
+  WorldPass pass(*backend_, textures_, *camera);
+  compositor_.BeginFrame();
+  const bool canMask = compositor_.Supported();
+  for (size_t i = 0; i < drawables_.size();) {
+    WorldDrawable* d = drawables_[i];
+    const MaskInteraction mode = d->maskInteraction;
+    if (mode == MaskInteraction::None || !canMask) {
+      if (mode != MaskInteraction::None && !warnedNoMasks_) {
+        Log().warn("render: this renderer cannot apply sprite masks; masked sprites are drawn unmasked");
+        warnedNoMasks_ = true;
+      }
+      d->DrawWorld(pass);
+      ++i;
+      continue;
+    }
+    MasksFor(*d, runMasks_);
+    // Neighbours in draw order that meet the same masks the same way share one layer.
+    size_t end = i + 1;
+    while (end < drawables_.size() && drawables_[end]->maskInteraction == mode) {
+      MasksFor(*drawables_[end], nextMasks_);
+      if (nextMasks_ != runMasks_) break;
+      ++end;
+    }
+    if (runMasks_.empty()) {
+      // No mask covers them: inside-only drawables vanish, outside-only ones show in full.
+      if (mode == MaskInteraction::VisibleOutsideMask)
+        for (size_t k = i; k < end; ++k) drawables_[k]->DrawWorld(pass);
+    } else {
+      compositor_.DrawMasked(pass, std::span(drawables_).subspan(i, end - i), mode, runMasks_);
+    }
+    i = end;
+  }
+}
+
+void Renderer::DrawScreenPasses(Scene& scene) {
+  screenPasses_.clear();
+  for (Component* c : scene.components()) {
+    if (!c || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    if (auto* p = dynamic_cast<ScreenPass*>(c)) screenPasses_.push_back(p);
+  }
+  std::stable_sort(screenPasses_.begin(), screenPasses_.end(),
+                   [](const ScreenPass* a, const ScreenPass* b) { return a->screenOrder() < b->screenOrder(); });
+  for (ScreenPass* p : screenPasses_) {
+    backend_->SetTarget(0);
+    p->DrawScreen(*backend_);
+  }
+  backend_->SetTarget(0);
+}
+
+bool Renderer::Capture(Image& out) {
+  Render(engine_.scene());
+  return backend_->ReadPixels(out);
+}
+
+std::string Renderer::CaptureFrame(const std::string& pngPath) {
+  Image frame;
+  if (!Capture(frame)) return pngPath + ": the frame could not be read back";
+  return SavePng(frame, pngPath);
+}
+
 }  // namespace rp

@@ -1,18 +1,67 @@
 #pragma once
-// Draws the scene (sprites by sorting layer and order, then the UI canvases) through a
-// RenderBackend, and captures frames to PNG.
+// Draws the scene through a RenderBackend: first the world as the main camera sees it
+// (sprites and particles by sorting layer, order and creation; sprite masks applied), then
+// every active ScreenPass (the UI canvases) by screenOrder. Also captures frames to images
+// and PNG files, and keeps the sprite textures that screen passes draw with too.
+// Owned by the Engine; it must not outlive the Engine that made it.
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/mask_compositor.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/texture_cache.h"
 
 namespace rp {
 
 class Engine;
 class Scene;
+class ScreenPass;
+class Sprite;
+class SpriteMask;
+class WorldDrawable;
 
 class Renderer {
  public:
+  // The SDL renderer for the engine's config (window, or offscreen when headless); null
+  // when no renderer at all can be made (logged).
   static std::unique_ptr<Renderer> Create(Engine& engine);
-  virtual ~Renderer() = default;
-  virtual void Render(Scene& scene) = 0;
+  // A renderer over any backend (tests, benchmarks).
+  Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Draws one frame of `scene` and presents it.
+  void Render(Scene& scene);
+  // Draws the engine's scene now and reads the frame back; false when the read fails.
+  bool Capture(Image& out);
+  // Draws now and writes the frame as PNG; returns an error text, empty on success.
+  std::string CaptureFrame(const std::string& pngPath);
+
+  RenderBackend& backend() { return *backend_; }
+  Vec2i outputSize() const { return backend_->outputSize(); }
+  // The texture of a sprite for this backend (created or refreshed as needed).
+  TextureId TextureFor(const Sprite& sprite) { return textures_.TextureFor(sprite); }
+  const TextureCache& textures() const { return textures_; }
+
+ private:
+  void DrawWorld(Scene& scene);
+  // The masks acting on `d`, into `out`.
+  void MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& out) const;
+  void DrawScreenPasses(Scene& scene);
+
+  Engine& engine_;
+  std::unique_ptr<RenderBackend> backend_;
+  TextureCache textures_;
+  MaskCompositor compositor_;
+  bool warnedNoMasks_ = false;
+  // Reused every frame, so drawing allocates nothing once warmed up.
+  std::vector<WorldDrawable*> drawables_;
+  std::vector<const SpriteMask*> masks_;
+  std::vector<const SpriteMask*> runMasks_, nextMasks_;
+  std::vector<ScreenPass*> screenPasses_;
 };
 
 }  // namespace rp

@@ -1,0 +1,46 @@
+#pragma once
+// Draws masked world drawables. The masks' coverage is drawn into an output-sized mask
+// target (alpha added up), the masked run of drawables into an output-sized layer target,
+// the layer is multiplied by the coverage (or by its inverse) and then laid over the output.
+// Only the output area the run touched is multiplied, composited and cleaned afterwards,
+// so a small masked sprite costs little on a large output. Needs the backend's mask blend
+// modes (see Supported).
+#include <span>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+#include "engine/render/world_drawable.h"
+
+namespace rp {
+
+class SpriteMask;
+class WorldPass;
+
+class MaskCompositor {
+ public:
+  explicit MaskCompositor(RenderBackend& backend) : backend_(backend) {}
+  MaskCompositor(const MaskCompositor&) = delete;
+  MaskCompositor& operator=(const MaskCompositor&) = delete;
+  ~MaskCompositor();
+
+  // Whether the backend can do what masking needs.
+  bool Supported() const;
+  // Forgets the coverage of the previous frame (masks move between frames).
+  void BeginFrame() { coverageOf_.clear(); coverageValid_ = false; }
+  // Draws `run` (drawables sharing one interaction and one set of masks) into the output.
+  void DrawMasked(WorldPass& pass, std::span<WorldDrawable* const> run, MaskInteraction mode,
+                  std::span<const SpriteMask* const> masks);
+
+ private:
+  bool EnsureTargets(Vec2i size);
+  void DrawQuad(TextureId texture, RectI r, Color color, BlendMode blend);
+
+  RenderBackend& backend_;
+  Vec2i size_;
+  TextureId coverage_ = 0;
+  TextureId layer_ = 0;
+  std::vector<const SpriteMask*> coverageOf_;  // the masks the coverage target holds
+  bool coverageValid_ = false;
+};
+
+}  // namespace rp

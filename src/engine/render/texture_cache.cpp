@@ -1,0 +1,53 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/sprite.h"
+
+namespace rp {
+
+TextureCache::~TextureCache() {
+  for (auto& [_, entry] : entries_) backend_.DestroyTexture(entry.texture);
+}
+
+TextureId TextureCache::TextureFor(const Sprite& sprite) {
+  auto [it, added] = entries_.try_emplace(&sprite);
+  Entry& entry = it->second;
+  // A dead sprite's address may be reused by a new one: its entry is stale then.
+  if (!added && entry.sprite.expired()) {
+    backend_.DestroyTexture(entry.texture);
+    entry = Entry{};
+    added = true;
+  }
+  if (added) entry.sprite = sprite.weak_from_this();
+  Upload(sprite, entry);
+  return entry.texture;
+}
+
+void TextureCache::Upload(const Sprite& sprite, Entry& entry) {
+  const Image& image = sprite.image();
+  Vec2i size{image.width, image.height};
+  if (entry.texture && entry.size == size && entry.version == sprite.version()) return;
+  if (entry.texture && entry.size == size) {
+    RectI r = sprite.ChangedSince(entry.version);
+    if (!r.Empty())
+      backend_.UpdateTexture(entry.texture, r, image.rgba.data() + (size_t(r.y) * size_t(image.width) + size_t(r.x)) * 4,
+                             image.width * 4);
+    entry.version = sprite.version();
+    return;
+  }
+  if (entry.texture) backend_.DestroyTexture(entry.texture);
+  entry.texture = size.x > 0 && size.y > 0 && image.rgba.size() == size_t(size.x) * size_t(size.y) * 4
+                      ? backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing())
+                      : 0;
+  entry.size = size;
+  entry.version = sprite.version();
+}
+
+void TextureCache::Sweep() {
+  std::erase_if(entries_, [this](auto& kv) {
+    if (!kv.second.sprite.expired()) return false;
+    backend_.DestroyTexture(kv.second.texture);
+    return true;
+  });
+}
+
+}  // namespace rp

@@ -1,0 +1,108 @@
+// Sprite masks drawn offscreen and read back (suites named *Display need a renderer).
+#include "engine/render/sprite_mask.h"
+
+#include "render_test_scene.h"
+
+namespace rp::test {
+namespace {
+
+class SpriteMaskDisplay : public DrawingScene {
+ protected:
+  // A red square over the middle of the output (x, y 50..150) and an opaque 50x50 mask over
+  // its top-right quarter (x 100..150, y 50..100).
+  void SetUp() override {
+    DrawingScene::SetUp();
+    square = AddSprite("Square", SolidSprite(100, 100, kRed), {0, 0, 0});
+    GameObject* go = engine.scene().CreateObject("Mask");
+    go->transform().SetPosition({0.25f, 0.25f, 0});
+    mask = go->AddComponent<SpriteMask>();
+    mask->sprite = SolidSprite(50, 50, {255, 255, 255, 255});
+  }
+  static constexpr int kInsideX = 125, kInsideY = 75;
+  static constexpr int kOutsideX = 75, kOutsideY = 125;
+
+  SpriteRenderer* square = nullptr;
+  SpriteMask* mask = nullptr;
+};
+
+TEST_F(SpriteMaskDisplay, InsideShowsOnlyUnderTheMaskAndOutsideTheRest) {
+  struct Case {
+    MaskInteraction mode;
+    Rgba inside, outside;
+  } cases[] = {
+      {MaskInteraction::None, kRed, kRed},
+      {MaskInteraction::VisibleInsideMask, kRed, kBlack},
+      {MaskInteraction::VisibleOutsideMask, kBlack, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    square->maskInteraction = c.mode;
+    Image frame = Frame();
+    EXPECT_TRUE(PixelAt(frame, kInsideX, kInsideY).Near(c.inside)) << PixelAt(frame, kInsideX, kInsideY);
+    EXPECT_TRUE(PixelAt(frame, kOutsideX, kOutsideY).Near(c.outside)) << PixelAt(frame, kOutsideX, kOutsideY);
+    // The mask itself is never drawn, and nothing leaks outside the square.
+    EXPECT_TRUE(PixelAt(frame, 175, 75).Near(kBlack));
+    EXPECT_TRUE(PixelAt(frame, 25, 25).Near(kBlack));
+  }
+}
+
+TEST_F(SpriteMaskDisplay, MaskedSpritesKeepTheirOrderAmongUnmaskedOnes) {
+  // Green below, masked red in the middle, blue above its right half.
+  SpriteRenderer* below = AddSprite("Below", SolidSprite(200, 200, kGreen), {0, 0, 0});
+  below->sortingOrder = -1;
+  square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  SpriteRenderer* above = AddSprite("Above", SolidSprite(20, 20, kBlue), {0.4f, 0.4f, 0});
+  above->sortingOrder = 1;
+  Image frame = Frame();
+  EXPECT_TRUE(PixelAt(frame, kInsideX, kInsideY).Near(kRed));
+  EXPECT_TRUE(PixelAt(frame, kOutsideX, kOutsideY).Near(kGreen));
+  EXPECT_TRUE(PixelAt(frame, 140, 60).Near(kBlue));
+}
+
+TEST_F(SpriteMaskDisplay, TranslucentMaskedSpritesBlendAsUnmaskedOnesDo) {
+  square->color = {1, 1, 1, 0.5f};
+  square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  Rgba masked = PixelAt(Frame(), kInsideX, kInsideY);
+  square->maskInteraction = MaskInteraction::None;
+  Rgba plain = PixelAt(Frame(), kInsideX, kInsideY);
+  EXPECT_TRUE(masked.Near(plain, 2)) << masked << " vs " << plain;
+  EXPECT_TRUE(plain.Near({128, 0, 0, 255}, 4)) << plain;
+}
+
+TEST_F(SpriteMaskDisplay, CustomRangeActsOnlyBetweenBackAndFront) {
+  mask->isCustomRangeActive = true;
+  mask->back = {SortingLayers::IndexOf("Default"), 0};
+  mask->front = {SortingLayers::IndexOf("Default"), 5};
+  square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  struct Case {
+    int order;
+    Rgba inside, outside;
+  } cases[] = {
+      {3, kRed, kBlack},    // within (0, 5]: masked
+      {5, kRed, kBlack},    // front is inclusive
+      {0, kBlack, kBlack},  // back is exclusive: no mask acts, so inside-only shows nothing
+      {9, kBlack, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    square->sortingOrder = c.order;
+    Image frame = Frame();
+    EXPECT_TRUE(PixelAt(frame, kInsideX, kInsideY).Near(c.inside));
+    EXPECT_TRUE(PixelAt(frame, kOutsideX, kOutsideY).Near(c.outside));
+  }
+  square->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  square->sortingOrder = 9;
+  EXPECT_TRUE(PixelAt(Frame(), kInsideX, kInsideY).Near(kRed));
+}
+
+TEST_F(SpriteMaskDisplay, MovingTheMaskMovesTheRevealedArea) {
+  square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  EXPECT_TRUE(PixelAt(Frame(), kInsideX, kInsideY).Near(kRed));
+  mask->transform().SetPosition({-0.25f, -0.25f, 0});
+  Image frame = Frame();
+  EXPECT_TRUE(PixelAt(frame, kInsideX, kInsideY).Near(kBlack));
+  EXPECT_TRUE(PixelAt(frame, kOutsideX, kOutsideY).Near(kRed));
+}
+
+}  // namespace
+}  // namespace rp::test
