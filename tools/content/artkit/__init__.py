@@ -1,0 +1,1 @@
+"""Shared building blocks for the game's generated vector art."""
