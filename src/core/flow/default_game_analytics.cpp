@@ -1,0 +1,19 @@
+#include "core/flow/default_game_analytics.h"
+
+#include "engine/log.h"
+
+namespace rp {
+
+void DefaultGameAnalytics::LogEvent(const std::string& name, const AnalyticsParams& params) {
+  std::string line = "analytics event \"" + name + "\"";
+  for (const auto& [key, value] : params) line += " " + key + "=" + value;
+  Log().info("{}", line);
+}
+
+void DefaultGameAnalytics::LogCheckPointEvent(int n) { Log().info("analytics checkpoint {}", n); }
+
+void DefaultGameAnalytics::LogLevelAchieved(int level, int score) {
+  Log().info("attribution event \"af_level_achieved\" af_level={} af_score={}", level, score);
+}
+
+}  // namespace rp

@@ -1,0 +1,24 @@
+#pragma once
+// IGameAnalytics: the analytics and attribution events the makeover flow reports. The
+// analytics service fills this in; until then the events go to the debug log.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rp {
+
+// Named string parameters of one event, in order.
+using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
+
+class IGameAnalytics {
+ public:
+  virtual ~IGameAnalytics() = default;
+  // One named event with its parameters ("level_3_track" with "step", "action").
+  virtual void LogEvent(const std::string& name, const AnalyticsParams& params) = 0;
+  // The running checkpoint `n` ("NUMBER_CHECK_POINT" before it is raised).
+  virtual void LogCheckPointEvent(int n) = 0;
+  // The attribution event af_level_achieved: story level and the coins of its step panels.
+  virtual void LogLevelAchieved(int level, int score) = 0;
+};
+
+}  // namespace rp
