@@ -1,0 +1,197 @@
+#include "core/tools/tool_box_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/tools/i_spawn.h"
+#include "engine/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "fixtures/tools/fixture_world.h"
+#include "support/log_capture.h"
+
+namespace rp {
+namespace {
+
+using test::FixtureTool;
+using test::FixtureWorld;
+
+void ExpectNear(Vec3 actual, Vec3 expected, const std::string& what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+// A tool template named after the field that holds it, leaning 30 degrees, that never
+// flies in during the test.
+std::shared_ptr<Template> NamedTool(const std::string& name) {
+  return Template::FromJson({{"name", name},
+                             {"rotation", 30},
+                             {"components", {{{"type", "FixtureTool"}, {"waitCamera", 1000}}}}},
+                            name);
+}
+
+ToolBoxManager* PlaceToolBox(Engine& engine, Vec3 spawnPoint, Vec3 boxPoint) {
+  auto* box = engine.scene().CreateObject("ToolBox")->AddComponent<ToolBoxManager>();
+  GameObject* spawn = engine.scene().CreateObject("SpawnPoint");
+  spawn->transform().SetPosition(spawnPoint);
+  GameObject* boxAt = engine.scene().CreateObject("BoxPoint");
+  boxAt->transform().SetPosition(boxPoint);
+  box->posSpawnToolMakeUp = spawn;
+  box->posSpawnBox = boxAt;
+  box->posEndBox = boxAt;
+  return box;
+}
+
+TEST(ToolsToolBoxManager, EveryKindSpawnsItsOwnTemplateAtItsTablePointOrNothing) {
+  FixtureWorld world;
+  ToolBoxManager* box = PlaceToolBox(world.engine, {3, -5, 4}, {-2, -6, 1.5f});
+  ASSERT_EQ(ToolBoxManager::Instance(), box);
+  for (const ToolBoxManager::SpawnEntry& row : ToolBoxManager::SpawnTable()) box->*(row.tmpl) = NamedTool(row.field);
+
+  const Vec3 spawn{3, -5, 0}, twice{6, -10, 0}, boxPoint{-2, -6, 1.5f};
+  using K = TypeOfAction;
+  const std::map<TypeOfAction, std::pair<std::string, Vec3>> tools = {
+      {K::StickAcne, {"acneStickPrefab", spawn}},       {K::FoamCleanser, {"foamCleanser", spawn}},
+      {K::HandClean, {"handClean", spawn}},             {K::ClearFoam, {"clearFoam", spawn}},
+      {K::SkinMask, {"boxMask", boxPoint}},             {K::Foundation, {"foundation", spawn}},
+      {K::ApplyFoundation, {"applyFoundation", spawn}}, {K::CleaningForcep, {"cleaningForcep", spawn}},
+      {K::Bandage, {"bandage", spawn}},                 {K::EyeMask, {"eyeMask", spawn}},
+      {K::BrushAcnePeek, {"acnePeek", spawn}},          {K::Scissors, {"scissors", spawn}},
+      {K::BrushEyeShadow, {"brushEyeShadow", spawn}},   {K::Razor, {"razor", spawn}},
+      {K::BrushEyebrow, {"brushEyebrow", spawn}},       {K::BrushEyeLiner, {"brushEyeLiner", spawn}},
+      {K::Mascara, {"mascara", spawn}},                 {K::Len, {"len", spawn}},
+      {K::BrushFaceContour, {"brushFaceContour", spawn}}, {K::BrushNoseContour, {"brushNoseContour", spawn}},
+      {K::BrushNoseHighLight, {"brushNoseHighLight", spawn}}, {K::FaceBlush, {"brushFaceBlush", spawn}},
+      {K::Lip, {"brushLip", spawn}},                    {K::EyeLash, {"eyeLashTool", spawn}},
+      {K::ScissorHairBeard, {"scssisorHairBeard", spawn}}, {K::Shower, {"shower", spawn}},
+      {K::Tape, {"tapeTool", spawn}},                   {K::ShaveFoam, {"shaveFoam", twice}},
+      {K::RazorBeard, {"razorBeard", spawn}},           {K::Moiture, {"boxMoiture", boxPoint}},
+      {K::HandMoiture, {"handMoiture", spawn}},
+  };
+  for (int i = 0; i < kTypeOfActionCount; ++i) {
+    const TypeOfAction kind = TypeOfAction(i);
+    const std::string name(ToString(kind));
+    // Something spawned before, so that clearing curToolSpawn shows.
+    box->Spawn(TypeOfAction::StickAcne);
+    const size_t objectsBefore = world.engine.scene().objects().size();
+    GameObject* tool = box->Spawn(kind);
+    auto it = tools.find(kind);
+    if (it == tools.end()) {
+      EXPECT_EQ(tool, nullptr) << name;
+      EXPECT_EQ(box->curToolSpawn(), nullptr) << name;
+      EXPECT_EQ(world.engine.scene().objects().size(), objectsBefore) << name;
+      continue;
+    }
+    ASSERT_NE(tool, nullptr) << name;
+    EXPECT_EQ(tool->name(), it->second.first) << name;
+    ExpectNear(tool->transform().position(), it->second.second, name);
+    EXPECT_NEAR(tool->transform().eulerAngles().z, 30, 1e-3f) << name << ": the template's own rotation";
+    auto* fixture = tool->GetComponent<FixtureTool>();
+    EXPECT_EQ(box->curToolSpawn(), static_cast<ISpawn*>(fixture)) << name;
+    EXPECT_EQ(fixture->initializations, 1) << name;
+  }
+}
+
+TEST(ToolsToolBoxManager, MissingTemplatesAndPointsAreReportedAndSpawnNothingOrUseTheOrigin) {
+  FixtureWorld world;
+  test::LogCapture log;
+  auto* box = world.engine.scene().CreateObject("ToolBox")->AddComponent<ToolBoxManager>();
+  box->acneStickPrefab = NamedTool("stick");
+  EXPECT_EQ(box->Spawn(TypeOfAction::FoamCleanser), nullptr);
+  EXPECT_EQ(box->SpawnAcneStickEnd({1, 1, 0}), nullptr);
+  GameObject* stick = box->Spawn(TypeOfAction::StickAcne);
+  ASSERT_NE(stick, nullptr);
+  ExpectNear(stick->transform().position(), {0, 0, 0}, "no spawn point: the origin");
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "error: ToolBoxManager: no tool template in \"foamCleanser\", so FoamCleanser brings no tool",
+                             "error: ToolBoxManager: no tool template in \"acneStickEndPrefab\", so the acne stick has no end part",
+                             "error: ToolBoxManager: \"posSpawnToolMakeUp\" is not set; tools use the world origin instead",
+                         }));
+}
+
+TEST(ToolsToolBoxManager, AcneStickEndIsCreatedWhereAskedRecordedAndInitialized) {
+  FixtureWorld world;
+  ToolBoxManager* box = PlaceToolBox(world.engine, {3, -5, 0}, {});
+  box->acneStickEndPrefab = NamedTool("end");
+  GameObject* end = box->SpawnAcneStickEnd({1.5f, 2, 0.5f});
+  ASSERT_NE(end, nullptr);
+  ExpectNear(end->transform().position(), {1.5f, 2, 0.5f}, "end part");
+  auto* fixture = end->GetComponent<FixtureTool>();
+  EXPECT_EQ(box->curToolSpawn(), static_cast<ISpawn*>(fixture));
+  EXPECT_EQ(fixture->initializations, 1);
+  // Recorded as a handle: once the tool is gone the box holds nothing.
+  world.engine.scene().Destroy(end);
+  world.Tick();
+  EXPECT_EQ(box->curToolSpawn(), nullptr);
+}
+
+TEST(ToolsToolBoxManager, UiRectanglesGiveTheWorldPointTheCameraShowsUnderThem) {
+  FixtureWorld world;
+  GameObject* canvasObject = world.engine.scene().CreateObject("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  auto place = [&](const char* name, Vec2 anchor) {
+    GameObject* go = world.engine.scene().CreateObject(name, &canvasObject->transform());
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta({100, 100});
+    rect->SetAnchoredPosition({0, 0});
+    return go;
+  };
+  auto* box = world.engine.scene().CreateObject("ToolBox")->AddComponent<ToolBoxManager>();
+  box->posSpawnToolMakeUp = place("SpawnRect", {1, 0.5f});  // middle of the right edge
+  box->posSpawnBox = place("BoxRect", {0, 0});               // bottom-left corner
+  box->posEndBox = place("EndRect", {0.5f, 1});              // middle of the top edge
+  world.Tick();
+  ExpectNear(box->PosSpawnToolMakeUp(), {5.4f, 0, 0}, "spawn");
+  ExpectNear(box->PosSpawnBoxToolMakeUp(), {-5.4f, -9.6f, 0}, "box");
+  ExpectNear(box->PosEndBoxToolMakeUp(), {0, 9.6f, 0}, "end");
+  // The rectangles stay on screen when the camera moves, so their world points move along.
+  world.camera->transform().SetPosition({1, 2, -10});
+  ExpectNear(box->PosSpawnToolMakeUp(), {6.4f, 2, 0}, "spawn after the camera moved");
+}
+
+TEST(ToolsToolBoxManager, TheToolBoxTemplateWiresItsPointsAndTools) {
+  FixtureWorld world;
+  test::LogCapture log;
+  ASSERT_NE(Instantiate(world.engine, "ToolBox"), nullptr);
+  ToolBoxManager* box = ToolBoxManager::Instance();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->gameObject().name(), "ToolBox");
+  ExpectNear(box->PosSpawnToolMakeUp(), {7, -6, 0}, "spawn point, z dropped");
+  ExpectNear(box->PosSpawnBoxToolMakeUp(), {-3, -7, 2}, "box point, z kept");
+  ExpectNear(box->PosEndBoxToolMakeUp(), {-3, -12, 2}, "box end");
+  EXPECT_EQ(box->toolTest, TypeOfAction::StickAcne);
+  GameObject* stick = box->Spawn(TypeOfAction::StickAcne);
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->name(), "FixtureStick");
+  EXPECT_EQ(box->curToolSpawn(), static_cast<ISpawn*>(stick->GetComponent<FixtureTool>()));
+  EXPECT_EQ(stick->GetComponent<FixtureTool>()->_typeAction, TypeOfAction::StickAcne);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(ToolsToolBoxManager, BadActionKindsInTemplatesAreReportedAndKeepTheDefault) {
+  FixtureWorld world;
+  test::LogCapture log;
+  auto tmpl = Template::FromJson(
+      {{"name", "Box"},
+       {"components",
+        {{{"type", "ToolBoxManager"}, {"toolTest", "Lipstick"}},
+         {{"type", "FixtureTool"}, {"_typeAction", 77}},
+         {{"type", "FixtureSpot"}, {"typeAction", true}}}}},
+      "Box.json");
+  GameObject* go = Instantiate(world.engine, *tmpl);
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<ToolBoxManager>()->toolTest, TypeOfAction::StickAcne);
+  EXPECT_EQ(go->GetComponent<FixtureTool>()->_typeAction, TypeOfAction::None);
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "error: Box.json: /components/0/toolTest: no action kind named \"Lipstick\"",
+                             "error: Box.json: /components/1/_typeAction: no action kind numbered 77",
+                             "error: Box.json: /components/2/typeAction: expected an action kind name or number, found boolean",
+                         }));
+}
+
+}  // namespace
+}  // namespace rp
