@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/component_registry.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
 #include "engine/prefs.h"
@@ -29,6 +30,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   routines_ = std::make_unique<Routines>(*this);
   if (config_.createRenderer) renderer_ = Renderer::Create(*this);
   scene_ = std::make_unique<Scene>(*this);
+  RegisterEngineComponents(Service<ComponentRegistry>());
 }
 
 Engine::~Engine() {
@@ -59,6 +61,7 @@ void Engine::Tick(float dt) {
 
   input_->BeginFrame(*this);
   UiEventSystem::Of(*this).Process();
+  resources_->PumpAsync();
   scene_->RunStarts();
   RunFixedSteps();
 
