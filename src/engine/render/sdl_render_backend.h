@@ -1,9 +1,10 @@
 #pragma once
 // RenderBackend over SDL's renderer. Windowed: a resizable window with the accelerated
 // renderer. Headless: a hidden window on the offscreen driver, whose accelerated renderer is
-// GL through EGL and needs no display. The software renderer is the last fallback (about ten
-// times slower and without the custom blend modes). In every case drawing goes into an
-// output texture the size of the output, so a frame can be read back after it was shown.
+// GL through EGL and needs no display. The software renderer is the last fallback: several
+// times slower (bench/render_bench.cpp) and without the custom blend modes. In every case
+// drawing goes into an output texture the size of the output, so a frame can be read back
+// after it was shown.
 // Blend modes without device support fall back to SDL's nearest built-in mode; the mask
 // modes have none and draw nothing there (the renderer asks SupportsBlend first).
 #include <array>
