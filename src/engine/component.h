@@ -4,6 +4,7 @@
 // becomes active and enabled or stops being so, Start once before its first Update,
 // FixedUpdate every physics step, Update and LateUpdate every frame, OnDestroy at the end
 // of the frame in which it was destroyed. Trigger hooks fire in the physics step.
+#include <cstddef>
 #include <string>
 
 #include "engine/ref.h"
@@ -60,6 +61,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyRequested_ = false;
   bool destroyed_ = false;
+  size_t registryIndex_ = 0;  // slot in the scene's component list
 };
 
 }  // namespace rp

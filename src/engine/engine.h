@@ -30,7 +30,7 @@ struct EngineConfig {
   bool createRenderer = false;   // tests that do not draw leave this off
   Vec2i windowSize{540, 960};    // window size (or offscreen target size)
   std::string resourcesDir;      // authored content; empty: the built-in resources folder
-  std::string dataDir;           // preferences, saves, album; empty: a per-user folder
+  std::string dataDir;           // preferences, saves, album; empty: kept in memory (tests)
   std::string appVersion = "0.1.0";
   std::string appIdentifier = "com.rougeparlor.game";
   std::string systemLanguage = "English";

@@ -19,6 +19,12 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   return raw;
 }
 
+GameObject* Scene::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (o->name() == name && !o->destroyRequested()) return o.get();
+  return nullptr;
+}
+
 void Scene::WakeUp(Component* c) {
   if (inBatch()) {
     batchWake_.emplace_back(c);
@@ -96,10 +102,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& doomed) {
   }
   for (GameObject* g : doomed) {
     g->token_.Expire();
-    for (auto& c : g->components_) {
-      auto it = std::find(components_.begin(), components_.end(), c.get());
-      if (it != components_.end()) { *it = nullptr; hasNulls_ = true; }
-    }
+    for (auto& c : g->components_) Unregister(c.get());
   }
   // Unlink the topmost doomed objects from their parents; descendants go with them.
   for (GameObject* g : doomed) {
@@ -127,8 +130,7 @@ void Scene::FlushDestroyed() {
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
       c->token_.Expire();
-      auto it = std::find(components_.begin(), components_.end(), c);
-      if (it != components_.end()) { *it = nullptr; hasNulls_ = true; }
+      Unregister(c);
       auto& owned = c->owner_->components_;
       owned.erase(std::remove_if(owned.begin(), owned.end(), [c](auto& p) { return p.get() == c; }), owned.end());
     }
@@ -145,10 +147,14 @@ void Scene::FlushDestroyed() {
       }
     DestroyNow(ordered);
   }
-  if (hasNulls_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    hasNulls_ = false;
-  }
+  CompactComponents();
+}
+
+void Scene::CompactComponents() {
+  if (!hasNulls_) return;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  hasNulls_ = false;
 }
 
 void Scene::UnloadScene() {

@@ -73,7 +73,18 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class Engine;
-  void Register(Component* c) { components_.push_back(c); }
+  void Register(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+  }
+  // Clears the component's slot (the list is compacted at the end of the frame).
+  void Unregister(Component* c) {
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+      components_[c->registryIndex_] = nullptr;
+      hasNulls_ = true;
+    }
+  }
+  void CompactComponents();
   void WakeUp(Component* c);  // Awake (+OnEnable) for a component on an active object
   void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
   void DestroyNow(std::vector<GameObject*>& doomed);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/enum_names.h"
+
 namespace rp {
 
 enum class TypeOfAction : int32_t {
@@ -74,6 +76,13 @@ bool IsDirectPickKind(TypeOfAction kind);
 bool IsOptionKind(TypeOfAction kind);
 // The 13 kinds whose pick is kept in saved progress.
 bool IsSavedPickKind(TypeOfAction kind);
+
+// Level data and templates may name a kind ("StickAcne") or give its number.
+template <>
+struct EnumNames<TypeOfAction> {
+  static std::optional<TypeOfAction> FromName(std::string_view name) { return TypeOfActionFromName(name); }
+  static std::optional<TypeOfAction> FromInt(int value) { return TypeOfActionFromInt(value); }
+};
 
 enum class TypeZoom : int32_t { DoneStep = 0, Default = 1, Center = 2, DoneMakeup = 3 };
 enum class TypeOfPos : int32_t { CenterFace = 0, Default = 1 };
