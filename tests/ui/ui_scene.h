@@ -31,19 +31,26 @@
 namespace rp::test {
 
 // A resources folder made of links: the game's Templates and Sprites, the fixture SO_DATA.
+// Made once per test program and removed (the links only) when it ends.
 inline std::string UiResourcesRoot() {
   namespace fs = std::filesystem;
-  static const std::string root = [] {
-    const fs::path dir = fs::temp_directory_path() / ("rp_ui_resources_" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir);
-    fs::create_directory_symlink(fs::path(RP_RESOURCES_DIR) / "Templates", dir / "Templates");
-    fs::create_directory_symlink(fs::path(RP_RESOURCES_DIR) / "Sprites", dir / "Sprites");
-    fs::create_directory_symlink(fs::path(RP_TESTS_DIR) / "ui" / "fixtures" / "SO_DATA", dir / "SO_DATA");
-    return dir.string();
-  }();
-  return root;
+  struct LinkedRoot {
+    fs::path dir = fs::temp_directory_path() / ("rp_ui_resources_" + std::to_string(::getpid()));
+    LinkedRoot() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+      fs::create_directories(dir);
+      fs::create_directory_symlink(fs::path(RP_RESOURCES_DIR) / "Templates", dir / "Templates");
+      fs::create_directory_symlink(fs::path(RP_RESOURCES_DIR) / "Sprites", dir / "Sprites");
+      fs::create_directory_symlink(fs::path(RP_TESTS_DIR) / "ui" / "fixtures" / "SO_DATA", dir / "SO_DATA");
+    }
+    ~LinkedRoot() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);  // removes the links, never what they point at
+    }
+  };
+  static const LinkedRoot root;
+  return root.dir.string();
 }
 
 // Notes every panel switch asked of the screen manager.
