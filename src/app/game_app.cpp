@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/register_game.h"
 #include "app/screenshots.h"
+#include "autoplay/auto_player.h"
+#include "autoplay/error_counter.h"
 #include "engine/app_info.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
@@ -40,6 +43,10 @@ int GameApp::Validate() {
 int GameApp::Run() {
   if (cl_.validate) return Validate();
 
+  // Made before the engine, so that errors of the start-up count too.
+  std::unique_ptr<ErrorCounter> errors;
+  if (cl_.autoplay) errors = std::make_unique<ErrorCounter>();
+
   EngineConfig config;
   config.headless = cl_.headless;
   config.createRenderer = true;
@@ -59,6 +66,7 @@ int GameApp::Run() {
     Log().error("the main scene \"{}\" could not be loaded", kMainScene);
     return 1;
   }
+  AutoPlayer* player = cl_.autoplay ? AutoPlayer::Attach(engine, {cl_.levels, cl_.seed}) : nullptr;
 
   long frame = 0;
   bool firstShotTaken = false;
@@ -84,7 +92,12 @@ int GameApp::Run() {
   }
   Screenshots::Take(engine, "last_frame");
   engine.prefs().Save();
-  return 0;
+  if (!player) return 0;
+  const AutoplayResult result = player->Result(errors->count());
+  std::printf("%s\n", result.ToJsonLine().c_str());
+  std::fflush(stdout);
+  if (!result.ok() && result.errors > 0) Log().info("autoplay: first error: {}", errors->first());
+  return result.ok() ? 0 : 1;
 }
 
 }  // namespace rp

@@ -1,6 +1,7 @@
 #include "app/register_game.h"
 
 #include "common/register_common_components.h"
+#include "core/character/register_character_components.h"
 #include "core/data/data_option_char.h"
 #include "core/data/so_color.h"
 #include "core/data/so_data_money.h"
@@ -13,13 +14,36 @@
 #include "core/data/so_story_select_item.h"
 #include "core/data/steps_make_up.h"
 #include "core/data/zoom_camera_data.h"
+#include "core/sequencer/register_sequencer_components.h"
+#include "core/tools/register_tool_components.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
+#include "engine/field_reader.h"
+#include "engine/ui/button.h"
+#include "features/acne/register_acne_components.h"
+#include "features/eyes/register_eye_components.h"
+#include "features/masks/register_mask_overlay_components.h"
+#include "features/masks/register_scratch_components.h"
+#include "ui/register_ui_game_components.h"
+#include "ui/screens/home_flow.h"
 
 namespace rp {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
+  RegisterToolComponents(registry);
+  RegisterCharacterComponents(registry);
+  RegisterSequencerComponents(registry);
+  RegisterScratchComponents(registry);
+  RegisterMaskOverlayComponents(registry);
+  RegisterAcneComponents(registry);
+  RegisterEyeComponents(registry);
+  RegisterUiGameComponents(registry);
+  registry.Add<HomeFlow>("HomeFlow", [](HomeFlow& c, FieldReader& r) {
+    r.ComponentRef("buttonStart", c.buttonStart);
+    r.Object("homePanel", c.homePanel);
+    r.Object("makeUpScreen", c.makeUpScreen);
+  });
 }
 
 void RegisterGameContent(ContentValidator& v) {

@@ -1,0 +1,203 @@
+#include "autoplay/auto_player.h"
+
+#include <string>
+
+#include "app/screenshots.h"
+#include "autoplay/strategy_table.h"
+#include "core/flow/game_flow_hooks.h"
+#include "core/save/user_data.h"
+#include "core/sequencer/game_manager.h"
+#include "core/sequencer/step_make_up_handle.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "ui/end_screens/done_step_panel.h"
+#include "ui/options/make_up_panel.h"
+#include "ui/screens/home_flow.h"
+
+namespace rp {
+
+namespace {
+
+// The first of the scene's components of type T that is on screen, or null.
+template <class T>
+T* Shown(Engine& engine) {
+  return engine.scene().FindObjectOfType<T>();
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Attach(Engine& engine, Settings settings) {
+  GameObject* object = engine.scene().CreateObject("[AutoPlayer]");
+  object->dontDestroyOnLoad = true;
+  auto* player = object->AddComponent<AutoPlayer>();
+  player->settings_ = settings;
+  return player;
+}
+
+void AutoPlayer::Start() {
+  ctx_ = std::make_unique<PlayContext>(engine(), settings_.seed);
+  GameManager* manager = GameManager::Instance();
+  startCount_ = manager ? manager->CNT_PLAY_DONE() : 0;
+  wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
+  Log().info("autoplay: playing {} makeover(s), seed {}", wanted_, settings_.seed);
+  engine().routines().Start(*this, PlayGame());
+}
+
+void AutoPlayer::Update() {
+  ++frames_;
+  if (finished_ || !ctx_) return;
+  ctx_->watchdog().Tick(engine().time().deltaTime);
+  if (!ctx_->watchdog().stalled()) return;
+  const std::optional<ActionKey> at = current_;
+  if (at)
+    Log().error("autoplay: stalled in level {} step {} action {} ({}): no progress for {:.0f} s of game time while {}; "
+                "last progress: {}",
+                at->level, at->step + 1, at->action + 1, ToString(at->kind), ctx_->watchdog().sinceProgress(),
+                ctx_->watchdog().doing(), ctx_->watchdog().lastProgress());
+  else
+    Log().error("autoplay: stalled outside any action: no progress for {:.0f} s of game time while {}; last progress: {}",
+                ctx_->watchdog().sinceProgress(), ctx_->watchdog().doing(), ctx_->watchdog().lastProgress());
+  Stop(true);
+}
+
+int AutoPlayer::levelsCompleted() const {
+  GameManager* manager = GameManager::Instance();
+  return manager ? manager->CNT_PLAY_DONE() - startCount_ : 0;
+}
+
+int AutoPlayer::levelsWanted() const { return wanted_; }
+
+AutoplayResult AutoPlayer::Result(int errors) const {
+  AutoplayResult r;
+  r.levelsWanted = wanted_;
+  r.levelsCompleted = levelsCompleted();
+  r.coins = UserData::MONEY(engine());
+  r.frames = frames_;
+  r.errors = errors;
+  r.stalled = stalled_;
+  return r;
+}
+
+void AutoPlayer::Stop(bool stalled) {
+  stalled_ = stalled;
+  finished_ = true;
+  StopStrategy();
+  if (ctx_) ctx_->finger().Release();
+  engine().routines().StopAll(*this);
+  Log().info("autoplay: {} after {} of {} makeover(s)", stalled ? "stopped" : "done", levelsCompleted(), wanted_);
+  engine().Quit();
+}
+
+std::optional<AutoPlayer::ActionKey> AutoPlayer::CurrentAction() const {
+  MakeUpPanel* screen = Shown<MakeUpPanel>(engine());
+  GameManager* manager = GameManager::Instance();
+  StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
+  if (!screen || !manager || !manager->GetCurCharacter() || !sequencer || !sequencer->curStepMakeUp) return std::nullopt;
+  const auto& steps = sequencer->curStepMakeUp->ListStepsMakeUp;
+  const int step = sequencer->countStep, action = sequencer->countAction();
+  if (step < 0 || step >= int(steps.size())) return std::nullopt;
+  const auto& actions = steps[size_t(step)].ListActions;
+  if (action < 0 || action >= int(actions.size())) return std::nullopt;
+  return ActionKey{GameFlowHooks::Of(engine()).story().GetLevelStory(), step, action, actions[size_t(action)]};
+}
+
+void AutoPlayer::StopStrategy() {
+  strategyRun_.Stop();
+  strategy_.reset();
+}
+
+void AutoPlayer::FollowAction() {
+  const std::optional<ActionKey> now = CurrentAction();
+  if (now == current_) return;
+  StopStrategy();
+  if (ctx_->finger().down()) ctx_->finger().Release();
+  current_ = now;
+  if (!now) return;
+  ctx_->Progress("level " + std::to_string(now->level) + " step " + std::to_string(now->step + 1) + " action " +
+                 std::to_string(now->action + 1) + ": " + std::string(ToString(now->kind)));
+  strategy_ = StrategyTable::Make(now->kind);
+  if (!strategy_) {
+    ctx_->Doing(std::string("looking for a way to play ") + std::string(ToString(now->kind)) +
+                ", which the built-in player does not know");
+    return;
+  }
+  strategyRun_ = engine().routines().Start(*this, strategy_->Play(*ctx_));
+}
+
+Button* AutoPlayer::PlayButton() const {
+  HomeFlow* home = Shown<HomeFlow>(engine());
+  Button* play = home ? home->buttonStart.get() : nullptr;
+  return ctx_->Tappable(play) ? play : nullptr;
+}
+
+Button* AutoPlayer::NextButton() const {
+  MakeUpPanel* screen = Shown<MakeUpPanel>(engine());
+  Button* next = screen ? screen->buttonNextAction.get() : nullptr;
+  return ctx_->Tappable(next) ? next : nullptr;
+}
+
+Button* AutoPlayer::DoneButton() const {
+  MakeUpPanel* screen = Shown<MakeUpPanel>(engine());
+  Button* done = screen ? screen->buttonChooseFinal.get() : nullptr;
+  return ctx_->Tappable(done) ? done : nullptr;
+}
+
+Button* AutoPlayer::CollectButton() const {
+  DoneStepPanel* panel = Shown<DoneStepPanel>(engine());
+  Button* collect = panel ? panel->buttonCollect.get() : nullptr;
+  return ctx_->Tappable(collect) ? collect : nullptr;
+}
+
+Routine AutoPlayer::PlayGame() {
+  while (true) {
+    if (levelsCompleted() >= wanted_) {
+      Stop(false);
+      co_return;
+    }
+    FollowAction();
+    // The step-done panel stands between two actions: the next action's strategy only
+    // waits for its tool meanwhile, and goes on once the panel is down.
+    if (Button* collect = CollectButton()) {
+      co_await ctx_->Tap(collect, "Collect on the step-done panel");
+      continue;
+    }
+    // The other buttons come up when the work of an action is over: its strategy has
+    // nothing more to do, so it lets go before the tap.
+    if (Button* done = DoneButton()) {
+      StopStrategy();
+      co_await ctx_->Tap(done, "done on the final pick");
+      continue;
+    }
+    if (Button* next = NextButton()) {
+      StopStrategy();
+      StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
+      if (sequencer && current_ && sequencer->CheckIsDoneStep() && !sequencer->CheckIsDoneMakeUp() &&
+          stepShotAt_ != current_) {
+        Screenshots::Take(engine(), "after_step_" + std::to_string(current_->step + 1));
+        stepShotAt_ = current_;
+      }
+      co_await ctx_->Tap(next, "next");
+      continue;
+    }
+    if (Button* play = PlayButton()) {
+      HomeFlow* home = Shown<HomeFlow>(engine());
+      GameManager* manager = GameManager::Instance();
+      if (home && manager && home->CUR_LEVEL_STORY() > manager->NUMBER_CHARATER()) {
+        Log().error("autoplay: every story level is already finished (next level {} of {}); nothing is left to play",
+                    home->CUR_LEVEL_STORY(), manager->NUMBER_CHARATER());
+        Stop(true);
+        co_return;
+      }
+      ctx_->Doing("starting the next level from the home screen");
+      co_await ctx_->Tap(play, "Play on the home screen");
+      continue;
+    }
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace rp

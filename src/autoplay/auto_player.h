@@ -1,0 +1,82 @@
+#pragma once
+// AutoPlayer: the built-in player (--autoplay). Every frame it looks at the screen as a
+// person would and plays with its one finger only: Play on the home screen, each action's
+// tool through the strategy for its kind (StrategyTable), then the buttons that follow
+// (next, done for final picks, Collect on the step-done panel). It stops after the
+// makeovers it was asked for (all story levels when asked for 0) and quits the game the
+// normal way; when nothing moves on for a minute of game time the watchdog logs which
+// action stalled and quits too. A screenshot is taken at the end of each step.
+#include <memory>
+#include <optional>
+
+#include "autoplay/action_strategy.h"
+#include "autoplay/autoplay_result.h"
+#include "autoplay/play_context.h"
+#include "core/data/type_of_action.h"
+#include "engine/component.h"
+#include "engine/routine/routine_handle.h"
+
+namespace rp {
+
+class Button;
+class Engine;
+
+class AutoPlayer : public Component {
+ public:
+  struct Settings {
+    int levels = 0;     // makeovers to complete; 0: every story level
+    unsigned seed = 1;  // seed of the player's small random choices
+  };
+
+  // Puts a player into the running game (on an object of its own that survives scene
+  // changes). The game's main scene must be loaded first.
+  static AutoPlayer* Attach(Engine& engine, Settings settings);
+
+  void Start() override;
+  // Counts the frame and game time; quits the game when the watchdog has seen a stall.
+  void Update() override;
+
+  // Makeovers completed since the player started.
+  int levelsCompleted() const;
+  // Makeovers it is to complete.
+  int levelsWanted() const;
+  // The player is done: every makeover asked for is complete, or it stopped on a stall.
+  bool finished() const { return finished_; }
+  bool stalled() const { return stalled_; }
+  // The run's report; `errors` is the error count of the run (ErrorCounter).
+  AutoplayResult Result(int errors) const;
+
+ private:
+  // Where the sequencer stands: one value per action of a level being played.
+  struct ActionKey {
+    int level = 0, step = 0, action = 0;
+    TypeOfAction kind = TypeOfAction::None;
+    bool operator==(const ActionKey&) const = default;
+  };
+
+  Routine PlayGame();
+  // Starts the strategy of the current action when the sequencer has moved on.
+  void FollowAction();
+  void StopStrategy();
+  std::optional<ActionKey> CurrentAction() const;
+  // The buttons a person would tap next, when up and tappable.
+  Button* PlayButton() const;
+  Button* NextButton() const;
+  Button* DoneButton() const;
+  Button* CollectButton() const;
+  void Stop(bool stalled);
+
+  Settings settings_;
+  std::unique_ptr<PlayContext> ctx_;
+  std::unique_ptr<ActionStrategy> strategy_;
+  RoutineHandle strategyRun_;
+  std::optional<ActionKey> current_;
+  int startCount_ = 0;
+  int wanted_ = 0;
+  std::optional<ActionKey> stepShotAt_;  // the step end last photographed
+  long frames_ = 0;
+  bool finished_ = false;
+  bool stalled_ = false;
+};
+
+}  // namespace rp

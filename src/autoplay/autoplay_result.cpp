@@ -1,0 +1,17 @@
+#include "autoplay/autoplay_result.h"
+
+#include <nlohmann/json.hpp>
+
+namespace rp {
+
+std::string AutoplayResult::ToJsonLine() const {
+  nlohmann::ordered_json line;
+  line["levelsCompleted"] = levelsCompleted;
+  line["coins"] = coins;
+  line["albumPhotos"] = albumPhotos;
+  line["frames"] = frames;
+  line["errors"] = errors;
+  return line.dump();
+}
+
+}  // namespace rp

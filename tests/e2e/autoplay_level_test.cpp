@@ -1,0 +1,232 @@
+// The built-in player through the first story level: in this process on a headless
+// engine (with and without drawing), and as the real game executable.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/register_game.h"
+#include "app/screenshots.h"
+#include "autoplay/auto_player.h"
+#include "autoplay/error_counter.h"
+#include "core/save/save_progress_make_up.h"
+#include "core/save/user_data.h"
+#include "engine/component_registry.h"
+#include "engine/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/prefs.h"
+#include "engine/render/image_io.h"
+#include "engine/scene.h"
+#include "engine/template.h"
+#include "features/acne/acne.h"
+#include "features/acne/acne_stick.h"
+#include "support/log_capture.h"
+
+namespace rp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Ten minutes of game time: far more than a level takes, and past the watchdog's minute.
+constexpr long kFrameCap = 60L * 600;
+// The coins of a new player (SO_DATA/DataMoney).
+constexpr int kStartCoins = 100;
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& name)
+      : path_(fs::temp_directory_path() / ("rp_autoplay_" + std::to_string(::getpid()) + "_" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// One run of the game in this process: the engine, the main scene and the built-in player.
+struct InProcessRun {
+  explicit InProcessRun(const fs::path& dataDir, bool draw = false, const fs::path& shots = {}) {
+    EngineConfig config;
+    config.headless = true;
+    config.createRenderer = draw;
+    config.dataDir = dataDir.string();
+    engine = std::make_unique<Engine>(config);
+    RegisterGameComponents(engine->Service<ComponentRegistry>());
+    Screenshots::SetFolder(*engine, shots.string());
+    loaded = Instantiate(*engine, "Scenes/Main") != nullptr;
+    player = AutoPlayer::Attach(*engine, {1, 7});
+  }
+  // Ticks until the game quits (or the cap); `each` runs after every frame.
+  void Play(const std::function<void()>& each = {}) {
+    for (long i = 0; i < kFrameCap && !engine->quitRequested(); ++i) {
+      engine->Tick(kFrame);
+      if (each) each();
+    }
+    engine->prefs().Save();
+  }
+
+  ErrorCounter errors;  // made first, so the start-up's errors count
+  std::unique_ptr<Engine> engine;
+  AutoPlayer* player = nullptr;
+  bool loaded = false;
+};
+
+TEST(AutoplayLevel, PlaysLevelOneToTheEndAndSavesIt) {
+  TempDir data("logic");
+  InProcessRun run(data.path());
+  ASSERT_TRUE(run.loaded);
+  run.Play();
+
+  EXPECT_TRUE(run.engine->quitRequested()) << "the player never quit the game";
+  EXPECT_TRUE(run.player->finished());
+  EXPECT_FALSE(run.player->stalled());
+  EXPECT_EQ(run.player->levelsCompleted(), 1);
+  EXPECT_EQ(run.errors.count(), 0) << "first error: " << run.errors.first();
+
+  const DataIdSaveMakeUp* record = SaveProgressMakeUp::Instance()->GetDataSaveMakeUpByLevel(1);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->progress, 100);
+  EXPECT_EQ(record->cntDoneStep, 3);
+  EXPECT_TRUE(record->replay);
+  // Two step-done panels were collected (the last step ends the makeover instead).
+  EXPECT_GT(UserData::MONEY(*run.engine), kStartCoins);
+  EXPECT_EQ(run.engine->prefs().GetInt("CURRENT_LEVEL_STORY", 1), 2);
+  EXPECT_EQ(run.engine->prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 1);
+  const AutoplayResult result = run.player->Result(run.errors.count());
+  EXPECT_TRUE(result.ok());
+  EXPECT_GT(result.frames, 0);
+}
+
+TEST(AutoplayLevel, SavedProgressOutlivesTheRun) {
+  TempDir data("saved");
+  {
+    InProcessRun run(data.path());
+    ASSERT_TRUE(run.loaded);
+    run.Play();
+    ASSERT_EQ(run.player->levelsCompleted(), 1);
+  }
+  // A later launch on the same folder reads what the quit wrote.
+  EngineConfig config;
+  config.dataDir = data.path().string();
+  Engine engine(config);
+  EXPECT_EQ(engine.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 2);
+  EXPECT_GT(engine.prefs().GetInt("MONEY", 0), kStartCoins);
+  const std::string saved = engine.prefs().GetString("DATA_SAVE_PROGRESS", "");
+  EXPECT_NE(saved.find("{\"replay\":true,\"cntDoneStep\":3,\"progress\":100,"), std::string::npos) << saved;
+}
+
+TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
+  TempDir data("shots");
+  const fs::path shots = data.path() / "shots";
+  InProcessRun run(data.path() / "data", true, shots);
+  ASSERT_TRUE(run.loaded);
+  ASSERT_NE(run.engine->renderer(), nullptr);
+  run.Play();
+  ASSERT_EQ(run.player->levelsCompleted(), 1);
+  EXPECT_EQ(run.errors.count(), 0) << "first error: " << run.errors.first();
+
+  std::vector<std::string> names;
+  for (const std::string& file : Screenshots::Taken(*run.engine)) names.push_back(fs::path(file).filename().string());
+  const std::vector<std::string> expected = {"001_before_makeover.png", "002_after_step_1.png", "003_after_step_2.png",
+                                             "004_after_makeover.png"};
+  EXPECT_EQ(names, expected);
+  for (const std::string& file : Screenshots::Taken(*run.engine)) {
+    std::string error;
+    std::optional<Image> image = LoadPngFile(file, error);
+    ASSERT_TRUE(image) << file << ": " << error;
+    EXPECT_EQ(image->width, 540);
+    EXPECT_EQ(image->height, 960);
+  }
+}
+
+TEST(AutoplayLevel, WatchdogStopsARunThatGetsNowhere) {
+  TempDir data("stall");
+  test::LogCapture log;
+  InProcessRun run(data.path());
+  ASSERT_TRUE(run.loaded);
+  // Once the stick is here the pimples stop answering it, so the stick can pop none.
+  run.Play([&run] {
+    if (!run.engine->scene().FindObjectOfType<AcneStick>()) return;
+    for (Acne* pimple : run.engine->scene().FindObjectsOfType<Acne>())
+      if (auto* c = pimple->gameObject().GetComponent<Collider2D>()) c->SetEnabled(false);
+  });
+
+  EXPECT_TRUE(run.engine->quitRequested());
+  EXPECT_TRUE(run.player->stalled());
+  EXPECT_EQ(run.player->levelsCompleted(), 0);
+  EXPECT_EQ(log.Count("autoplay: stalled in level 1 step 1 action 1 (StickAcne)"), 1);
+  EXPECT_FALSE(run.player->Result(run.errors.count()).ok());
+}
+
+// The game executable next to the test programs' folder (build/<preset>/rouge-parlor).
+fs::path GameExecutable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "rouge-parlor"; }
+
+struct ProcessRun {
+  int exitCode = -1;
+  std::vector<std::string> stdoutLines;
+};
+
+ProcessRun RunGame(const std::string& args, const fs::path& outDir) {
+  const fs::path out = outDir / "stdout.txt", err = outDir / "stderr.txt";
+  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() + "' " +
+                              args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+  ProcessRun run;
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(out);
+  for (std::string line; std::getline(in, line);) run.stdoutLines.push_back(line);
+  return run;
+}
+
+TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
+  ASSERT_TRUE(fs::exists(GameExecutable())) << GameExecutable();
+  TempDir dir("exe");
+  const fs::path data = dir.path() / "data", shots = dir.path() / "shots";
+  const std::string args = "--headless --autoplay --levels 1 --data-dir '" + data.string() + "' --screenshots '" +
+                           shots.string() + "'";
+  ProcessRun run = RunGame(args, dir.path());
+  ASSERT_EQ(run.stdoutLines.size(), 1u) << "stdout must hold the summary line alone";
+  const nlohmann::json summary = nlohmann::json::parse(run.stdoutLines.front(), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << run.stdoutLines.front();
+  EXPECT_EQ(run.exitCode, 0) << run.stdoutLines.front();
+  EXPECT_EQ(summary.value("levelsCompleted", -1), 1);
+  EXPECT_EQ(summary.value("errors", -1), 0);
+  EXPECT_EQ(summary.value("albumPhotos", -1), 0);
+  EXPECT_GT(summary.value("coins", 0), kStartCoins);
+  EXPECT_GT(summary.value("frames", 0), 0);
+  // The executable adds its first and last frames around the key moments.
+  std::vector<std::string> taken;
+  for (const auto& entry : fs::directory_iterator(shots)) taken.push_back(entry.path().filename().string());
+  std::sort(taken.begin(), taken.end());
+  const std::vector<std::string> expected = {"001_first_frame.png",  "002_before_makeover.png", "003_after_step_1.png",
+                                             "004_after_step_2.png", "005_after_makeover.png",  "006_last_frame.png"};
+  EXPECT_EQ(taken, expected);
+
+  // Every story level is finished now: a second run has nothing to play and says so.
+  ProcessRun again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
+  EXPECT_EQ(again.exitCode, 1);
+  ASSERT_EQ(again.stdoutLines.size(), 1u);
+  const nlohmann::json second = nlohmann::json::parse(again.stdoutLines.front(), nullptr, false);
+  EXPECT_EQ(second.value("levelsCompleted", -1), 0);
+  EXPECT_GT(second.value("errors", 0), 0);
+}
+
+}  // namespace
+}  // namespace rp
