@@ -18,8 +18,9 @@ struct Recorder : Component {
 };
 
 TEST(Scene, LifecycleOrderAndDeferredDestroy) {
-  Engine engine;
+  // The log outlives the engine: tearing the scene down still reports OnDisable/OnDestroy.
   std::vector<std::string> log;
+  Engine engine;
   engine.scene().BeginBatch();
   GameObject* go = engine.scene().CreateObject("A");
   auto* r = go->AddComponent<Recorder>();
@@ -44,8 +45,9 @@ TEST(Scene, LifecycleOrderAndDeferredDestroy) {
 }
 
 TEST(Scene, InactiveObjectsWakeOnActivation) {
-  Engine engine;
+  // The log outlives the engine: tearing the scene down still reports OnDisable/OnDestroy.
   std::vector<std::string> log;
+  Engine engine;
   GameObject* parent = engine.scene().CreateObject("P");
   parent->SetActive(false);
   GameObject* child = engine.scene().CreateObject("C", &parent->transform());
