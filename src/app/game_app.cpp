@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/register_game.h"
-#include "app/screenshots.h"
+#include "engine/render/screenshots.h"
 #include "autoplay/auto_player.h"
 #include "autoplay/error_counter.h"
 #include "engine/app_info.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/screenshots.h"
+#include "engine/render/screenshots.h"
 #include "autoplay/strategy_table.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/save/user_data.h"

@@ -1,6 +1,6 @@
 #include "common/delay_destroy.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 

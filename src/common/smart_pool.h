@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "common/pool.h"
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 #include "engine/math.h"
 
 namespace rp {

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/register_game.h"
-#include "app/screenshots.h"
+#include "engine/render/screenshots.h"
 #include "autoplay/auto_player.h"
 #include "autoplay/error_counter.h"
 #include "core/save/save_progress_make_up.h"

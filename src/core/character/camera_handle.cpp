@@ -1,6 +1,6 @@
 #include "core/character/camera_handle.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -4,7 +4,7 @@
 
 #include "core/character/camera_handle.h"
 #include "core/data/data_paths.h"
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/flow/help_her_panel_hook.h"

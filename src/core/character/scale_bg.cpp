@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"

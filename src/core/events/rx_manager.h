@@ -6,7 +6,7 @@
 // so the subscription ends with it. Listeners of the broad TypeOfAction channels filter
 // by kind. The accessors return the current engine's channels.
 #include "core/events/rx_channels.h"
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

@@ -1,6 +1,6 @@
 #include "core/flow/default_help_her_panel.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/sequencer/step_make_up_handle.h"
 #include "engine/log.h"
 

@@ -1,6 +1,6 @@
 #include "core/flow/default_screen_flow.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "engine/log.h"
 
 namespace rp {

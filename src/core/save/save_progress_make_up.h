@@ -8,7 +8,7 @@
 
 #include "core/data/type_of_action.h"
 #include "core/save/data_save_progress.h"
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

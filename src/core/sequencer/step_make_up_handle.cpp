@@ -3,7 +3,7 @@
 #include "core/character/back_ground_controller.h"
 #include "core/character/camera_handle.h"
 #include "core/character/character_controller.h"
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/save/save_progress_make_up.h"

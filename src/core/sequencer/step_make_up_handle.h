@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/data/steps_make_up.h"
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

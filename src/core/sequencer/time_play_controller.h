@@ -1,7 +1,7 @@
 #pragma once
 // TimePlayController: how long the current level has taken, in game seconds (paused game
 // time does not count). A level's start starts the count; the end screen stops and reads it.
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

@@ -1,6 +1,6 @@
 #include "core/tools/tool.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/tools/i_move_tool_end.h"
 #include "core/tools/i_move_tool_spawn.h"

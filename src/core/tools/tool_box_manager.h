@@ -9,7 +9,7 @@
 #include <span>
 
 #include "core/data/type_of_action.h"
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

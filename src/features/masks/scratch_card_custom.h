@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 #include "engine/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_handle.h"

@@ -1,6 +1,6 @@
 #include "features/masks/skin_mask_ui.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 
 namespace rp {

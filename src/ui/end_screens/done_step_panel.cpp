@@ -5,7 +5,7 @@
 #include "core/data/data_paths.h"
 #include "core/data/so_data_money.h"
 #include "core/data/so_progress_icon.h"
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/feedback_hook.h"
 #include "core/flow/game_flow_hooks.h"

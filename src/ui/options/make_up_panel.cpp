@@ -1,6 +1,6 @@
 #include "ui/options/make_up_panel.h"
 
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/sequencer/step_make_up_handle.h"
 #include "engine/engine.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/screenshots.h"
+#include "engine/render/screenshots.h"
 #include "core/character/back_ground_controller.h"
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/save/save_progress_make_up.h"

@@ -1,4 +1,4 @@
-#include "app/screenshots.h"
+#include "engine/render/screenshots.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "core/delay_utils.h"
+#include "common/delay_utils.h"
 
 #include <gtest/gtest.h>
 

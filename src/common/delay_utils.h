@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 namespace rp {
 

@@ -1,4 +1,4 @@
-#include "core/singleton_dont_destroy.h"
+#include "common/singleton_dont_destroy.h"
 
 #include <gtest/gtest.h>
 
