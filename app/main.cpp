@@ -1,4 +1,5 @@
 // rouge-parlor: the game executable. Flags are described by --help and in the README.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@ int main(int argc, char** argv) {
   auto commandLine = rp::ParseCommandLine(args, error);
   if (!commandLine) {
     std::fprintf(stderr, "rouge-parlor: %s\n%s", error.c_str(), rp::UsageText().c_str());
-    return 2;
+    // A script driving the built-in player reads the summary line even from a run that never began.
+    if (std::find(args.begin(), args.end(), "--autoplay") != args.end()) rp::GameApp::PrintFailedSummary(1);
+    return rp::GameApp::kExitBadInput;
   }
   if (commandLine->help) {
     std::printf("%s", rp::UsageText().c_str());
-    return 0;
+    return rp::GameApp::kExitOk;
   }
   return rp::GameApp(*commandLine).Run();
 }

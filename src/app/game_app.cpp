@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/known_settings.h"
 #include "app/register_game.h"
 #include "engine/render/screenshots.h"
 #include "autoplay/auto_player.h"
+#include "autoplay/autoplay_result.h"
 #include "autoplay/error_counter.h"
 #include "engine/app_info.h"
 #include "engine/component_registry.h"
@@ -25,11 +27,35 @@ namespace rp {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kMainScene = "Scenes/Main";
+
+void PrintSummary(const AutoplayResult& result) {
+  std::printf("%s\n", result.ToJsonLine().c_str());
+  std::fflush(stdout);
+}
 }  // namespace
 
-int GameApp::Validate() {
-  EngineConfig config;
+void GameApp::PrintFailedSummary(int errors) {
+  AutoplayResult result;
+  result.errors = errors;
+  PrintSummary(result);
+}
+
+bool GameApp::ReadSettings(EngineConfig& config) const {
+  if (cl_.configFile.empty()) return true;
+  std::string error;
+  std::optional<Settings> settings = Settings::ReadFile(cl_.configFile, KnownSettings(), error);
+  if (!settings) {
+    Log().error("--config {}", error);
+    return false;
+  }
+  config.settings = std::move(*settings);
+  return true;
+}
+
+int GameApp::Validate(const EngineConfig& base) {
+  EngineConfig config = base;
   config.headless = true;
+  config.dataDir.clear();
   Engine engine(config);
   RegisterGameComponents(engine.Service<ComponentRegistry>());
   ContentValidator validator(engine);
@@ -37,17 +63,34 @@ int GameApp::Validate() {
   ContentValidator::Report report = validator.Run();
   std::printf("{\"files\":%d,\"templates\":%d,\"dataAssets\":%d,\"errors\":%zu}\n", report.files, report.templates,
               report.dataAssets, report.errors.size());
-  return report.ok() ? 0 : 1;
+  return report.ok() ? kExitOk : kExitFailed;
 }
 
 int GameApp::Run() {
-  if (cl_.validate) return Validate();
-
-  // Made before the engine, so that errors of the start-up count too.
+  // Made before anything else, so that errors of the start-up count too.
   std::unique_ptr<ErrorCounter> errors;
   if (cl_.autoplay) errors = std::make_unique<ErrorCounter>();
 
   EngineConfig config;
+  int code = kExitOk;
+  AutoplayResult result;
+  if (!ReadSettings(config)) {
+    code = kExitBadInput;
+  } else if (cl_.validate) {
+    return Validate(config);
+  } else {
+    code = Play(config, result);
+  }
+  if (!errors) return code;
+  result.errors = errors->count();
+  PrintSummary(result);
+  if (result.errors > 0) Log().info("autoplay: first error: {}", errors->first());
+  if (code == kExitOk && !result.ok()) code = kExitFailed;
+  return code;
+}
+
+int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
+  EngineConfig config = base;
   config.headless = cl_.headless;
   config.createRenderer = true;
   config.windowSize = cl_.size;
@@ -56,7 +99,7 @@ int GameApp::Run() {
   Engine engine(config);
   if (!engine.renderer()) {
     Log().error("no renderer could be made; giving up");
-    return 1;
+    return kExitFailed;
   }
   engine.drawEveryFrame = !cl_.headless;
   RegisterGameComponents(engine.Service<ComponentRegistry>());
@@ -64,7 +107,7 @@ int GameApp::Run() {
 
   if (!Instantiate(engine, kMainScene)) {
     Log().error("the main scene \"{}\" could not be loaded", kMainScene);
-    return 1;
+    return kExitFailed;
   }
   AutoPlayer* player = cl_.autoplay ? AutoPlayer::Attach(engine, {cl_.levels, cl_.seed}) : nullptr;
 
@@ -92,12 +135,8 @@ int GameApp::Run() {
   }
   Screenshots::Take(engine, "last_frame");
   engine.prefs().Save();
-  if (!player) return 0;
-  const AutoplayResult result = player->Result(errors->count());
-  std::printf("%s\n", result.ToJsonLine().c_str());
-  std::fflush(stdout);
-  if (!result.ok() && result.errors > 0) Log().info("autoplay: first error: {}", errors->first());
-  return result.ok() ? 0 : 1;
+  if (player) result = player->Result(0);
+  return kExitOk;
 }
 
 }  // namespace rp

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/settings.h"
 #include "engine/time.h"
 
 namespace rp {
@@ -34,6 +35,7 @@ struct EngineConfig {
   std::string appVersion = "0.1.0";
   std::string appIdentifier = "com.rougeparlor.game";
   std::string systemLanguage = "English";
+  Settings settings;             // what --config carried (service hosts and the like)
 };
 
 class Engine {
@@ -47,6 +49,8 @@ class Engine {
   static Engine* Current();
 
   const EngineConfig& config() const { return config_; }
+  // The run's settings (--config); empty in tests unless they set some.
+  const Settings& settings() const { return config_.settings; }
   Time& time() { return time_; }
   Scene& scene() { return *scene_; }
   Input& input() { return *input_; }

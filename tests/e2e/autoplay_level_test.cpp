@@ -2,14 +2,9 @@
 // engine (with and without drawing), and as the real game executable.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +27,9 @@
 #include "engine/template.h"
 #include "features/acne/acne.h"
 #include "features/acne/acne_stick.h"
+#include "support/game_process.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace rp {
 namespace {
@@ -45,20 +42,9 @@ constexpr long kFrameCap = 60L * 600;
 // The coins of a new player (SO_DATA/DataMoney).
 constexpr int kStartCoins = 100;
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
- public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() / ("rp_autoplay_" + std::to_string(::getpid()) + "_" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::GameProcess;
+using test::RunGame;
+using test::TempDir;
 
 // One run of the game in this process: the engine, the main scene and the built-in player.
 struct InProcessRun {
@@ -175,33 +161,13 @@ TEST(AutoplayLevel, WatchdogStopsARunThatGetsNowhere) {
   EXPECT_FALSE(run.player->Result(run.errors.count()).ok());
 }
 
-// The game executable next to the test programs' folder (build/<preset>/rouge-parlor).
-fs::path GameExecutable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "rouge-parlor"; }
-
-struct ProcessRun {
-  int exitCode = -1;
-  std::vector<std::string> stdoutLines;
-};
-
-ProcessRun RunGame(const std::string& args, const fs::path& outDir) {
-  const fs::path out = outDir / "stdout.txt", err = outDir / "stderr.txt";
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() + "' " +
-                              args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-  ProcessRun run;
-  const int status = std::system(command.c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(out);
-  for (std::string line; std::getline(in, line);) run.stdoutLines.push_back(line);
-  return run;
-}
-
 TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
-  ASSERT_TRUE(fs::exists(GameExecutable())) << GameExecutable();
+  ASSERT_TRUE(fs::exists(test::GameExecutable())) << test::GameExecutable();
   TempDir dir("exe");
   const fs::path data = dir.path() / "data", shots = dir.path() / "shots";
   const std::string args = "--headless --autoplay --levels 1 --data-dir '" + data.string() + "' --screenshots '" +
                            shots.string() + "'";
-  ProcessRun run = RunGame(args, dir.path());
+  GameProcess run = RunGame(args, dir.path());
   ASSERT_EQ(run.stdoutLines.size(), 1u) << "stdout must hold the summary line alone";
   const nlohmann::json summary = nlohmann::json::parse(run.stdoutLines.front(), nullptr, false);
   ASSERT_TRUE(summary.is_object()) << run.stdoutLines.front();
@@ -220,7 +186,7 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   EXPECT_EQ(taken, expected);
 
   // Every story level is finished now: a second run has nothing to play and says so.
-  ProcessRun again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
+  GameProcess again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
   EXPECT_EQ(again.exitCode, 1);
   ASSERT_EQ(again.stdoutLines.size(), 1u);
   const nlohmann::json second = nlohmann::json::parse(again.stdoutLines.front(), nullptr, false);
