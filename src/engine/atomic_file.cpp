@@ -22,17 +22,21 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Creates the folder of `target` when missing.
+bool MakeFolderOf(const fs::path& target, std::string& error) {
+  const fs::path folder = target.parent_path();
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  if (ec) error = "cannot create folder " + folder.string() + ": " + ec.message();
+  return !ec;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
   const fs::path target(path);
   const fs::path folder = target.parent_path();
-  std::error_code ec;
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot create folder " + folder.string() + ": " + ec.message();
-    return false;
-  }
+  if (!MakeFolderOf(target, error)) return false;
   const std::string temp = path + ".tmp";
   FILE* file = std::fopen(temp.c_str(), "wb");
   if (!file) {
@@ -55,6 +59,34 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return false;
   }
   SyncFolder(folder);
+  return true;
+}
+
+bool AppendToFileDurably(const std::string& path, const std::string& bytes, std::string& error) {
+  if (!MakeFolderOf(fs::path(path), error)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = "cannot write " + path + ": " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    done += size_t(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  const int syncErrno = errno;
+  ::close(fd);
+  if (!synced) {
+    error = "cannot write " + path + ": " + std::strerror(syncErrno);
+    return false;
+  }
   return true;
 }
 

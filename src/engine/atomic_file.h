@@ -10,4 +10,8 @@ namespace rp {
 // leaves the old file as it was and describes the problem in `error`.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
+// Adds `bytes` at the end of `path` (created when missing, with its folder) and syncs it;
+// what the file held before is never touched. On failure returns false with `error`.
+bool AppendToFileDurably(const std::string& path, const std::string& bytes, std::string& error);
+
 }  // namespace rp

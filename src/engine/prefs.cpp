@@ -1,15 +1,11 @@
 #include "engine/prefs.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <optional>
-#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <nlohmann/json.hpp>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/atomic_file.h"
 #include "engine/json_error.h"
@@ -22,119 +18,45 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kFileName = "prefs.json";
-
-bool IsValidUtf8(const std::string& s) {
-  static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t extra;
-    if (c < 0x80) extra = 0;
-    else if ((c >> 5) == 0x6) extra = 1;
-    else if ((c >> 4) == 0xE) extra = 2;
-    else if ((c >> 3) == 0x1E) extra = 3;
-    else return false;
-    if (s.size() - i <= extra) return false;
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (size_t k = 1; k <= extra; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
-std::string ToHex(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) {
-    out += kDigits[c >> 4];
-    out += kDigits[c & 0xF];
-  }
-  return out;
-}
-
-std::optional<std::string> FromHex(const std::string& hex) {
-  if (hex.size() % 2 != 0) return std::nullopt;
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  std::string out;
-  out.reserve(hex.size() / 2);
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    int hi = digit(hex[i]), lo = digit(hex[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-  }
-  return out;
-}
-
-json Encode(int v) { return json{{"i", v}}; }
-json Encode(float v) {
-  if (std::isfinite(v)) return json{{"f", static_cast<double>(v)}};
-  return json{{"fbits", std::bit_cast<uint32_t>(v)}};
-}
-json Encode(const std::string& v) {
-  if (IsValidUtf8(v)) return json{{"s", v}};
-  return json{{"sx", ToHex(v)}};
-}
-
-// One stored entry; on a wrong shape returns nullopt.
-template <class Value>
-std::optional<Value> Decode(const json& entry) {
-  if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-  auto first = entry.begin();
-  const std::string& tag = first.key();
-  const json& v = first.value();
-  if (tag == "i" && (v.is_number_integer())) {
-    if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
-                               : v.get<int64_t>() < std::numeric_limits<int>::min() || v.get<int64_t>() > std::numeric_limits<int>::max())
-      return std::nullopt;
-    return Value(static_cast<int>(v.get<int64_t>()));
-  }
-  if (tag == "f" && v.is_number()) return Value(static_cast<float>(v.get<double>()));
-  if (tag == "fbits" && v.is_number_unsigned() && v.get<uint64_t>() <= std::numeric_limits<uint32_t>::max())
-    return Value(std::bit_cast<float>(static_cast<uint32_t>(v.get<uint64_t>())));
-  if (tag == "s" && v.is_string()) return Value(v.get<std::string>());
-  if (tag == "sx" && v.is_string())
-    if (auto bytes = FromHex(v.get<std::string>())) return Value(std::move(*bytes));
-  return std::nullopt;
-}
+template <class T>
+std::optional<T> Convert(const PrefValue& value);
+template <>
+std::optional<int> Convert<int>(const PrefValue& value) { return PrefAsInt(value); }
+template <>
+std::optional<float> Convert<float>(const PrefValue& value) { return PrefAsFloat(value); }
+template <>
+std::optional<std::string> Convert<std::string>(const PrefValue& value) { return PrefAsString(value); }
 
 }  // namespace
 
 Prefs::Prefs(std::string dataDir) : dataDir_(std::move(dataDir)) { LoadFile(); }
 
 std::string Prefs::filePath() const { return dataDir_.empty() ? std::string() : (fs::path(dataDir_) / kFileName).string(); }
+std::string Prefs::asidePath() const { return dataDir_.empty() ? std::string() : (fs::path(dataDir_) / kAsideFileName).string(); }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) const {
+template <class T>
+std::optional<T> Prefs::Read(const std::string& key, const char* asked) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const int* v = std::get_if<int>(&it->second);
-  return v ? *v : defaultValue;
+  if (it == values_.end()) return std::nullopt;
+  if (const T* same = std::get_if<T>(&it->second)) return *same;
+  const std::optional<T> converted = Convert<T>(it->second);
+  if (reported_.insert(key).second) {
+    const std::string stored = std::string("stored as ") + PrefTypeWord(it->second) + " " + PrefValueText(it->second);
+    if (converted) {
+      Log().warn("{}: \"{}\" {}, read as {}", filePath(), key, stored, asked);
+    } else {
+      Log().error("{}: \"{}\" {} cannot be read as {}; the default is used and the stored value is kept in {}",
+                  filePath(), key, stored, asked, kAsideFileName);
+      KeepAside(key, EncodePrefValue(it->second), stored + ", asked for as " + asked);
+    }
+  }
+  return converted;
 }
 
-float Prefs::GetFloat(const std::string& key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const float* v = std::get_if<float>(&it->second);
-  return v ? *v : defaultValue;
-}
-
+int Prefs::GetInt(const std::string& key, int defaultValue) const { return Read<int>(key, "a whole number").value_or(defaultValue); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) const { return Read<float>(key, "a number").value_or(defaultValue); }
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const std::string* v = std::get_if<std::string>(&it->second);
-  return v ? *v : defaultValue;
+  return Read<std::string>(key, "text").value_or(defaultValue);
 }
 
 void Prefs::SetInt(const std::string& key, int value) { values_[key] = value; }
@@ -146,17 +68,21 @@ void Prefs::DeleteAll() { values_.clear(); }
 
 bool Prefs::Save() {
   if (dataDir_.empty()) return true;
+  if (!canSave()) return false;
   json doc = json::object();
   for (const auto& [key, value] : values_) {
-    const std::string* text = std::get_if<std::string>(&value);
     // A key is text too; one that is not UTF-8 cannot be written as a JSON name.
     if (!IsValidUtf8(key)) {
       Log().error("{}: key \"{}\" is not UTF-8 text and is not saved", filePath(), ToHex(key));
       continue;
     }
-    doc[key] = text ? Encode(*text) : std::holds_alternative<int>(value) ? Encode(std::get<int>(value)) : Encode(std::get<float>(value));
+    doc[key] = EncodePrefValue(value);
   }
   std::string error;
+  if (!FlushAside(error)) {
+    Log().error("{}: preferences not saved, so that nothing is lost: {}", filePath(), error);
+    return false;
+  }
   if (!WriteFileAtomically(filePath(), doc.dump(1, '\t'), error)) {
     Log().error("{}: preferences not saved: {}", filePath(), error);
     return false;
@@ -164,58 +90,107 @@ bool Prefs::Save() {
   return true;
 }
 
+std::optional<std::string> Prefs::ReadBytes(const std::string& path, std::string& reason) const {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, size_t(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
 void Prefs::LoadFile() {
   if (dataDir_.empty()) return;
   const std::string path = filePath();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log().error("{}: cannot be read, starting with no preferences", path);
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return;  // a first start
+  std::string reason;
+  std::optional<std::string> bytes;
+  if (ec) reason = ec.message();
+  else if (fs::is_directory(status)) reason = "it is a folder";
+  else bytes = ReadBytes(path, reason);
+  if (!bytes) {
+    cannotSave_ = path + " cannot be read (" + reason + ")";
+    Log().error("{}: cannot be read ({}); the game goes on with its preferences in memory, nothing will be saved and "
+                "the file is left as it is",
+                path, reason);
     return;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  in.close();
 
+  json doc;
   std::string problem;
-  std::map<std::string, Value> loaded;
   try {
-    json doc = json::parse(bytes.str());
-    if (!doc.is_object()) {
-      problem = "expected an object of keys, found " + std::string(doc.type_name());
-    } else {
-      for (const auto& [key, entry] : doc.items()) {
-        auto value = Decode<Value>(entry);
-        if (!value) {
-          problem = "/" + key + ": expected {\"i\": whole number}, {\"f\": number} or {\"s\": text}";
-          break;
-        }
-        loaded.emplace(key, std::move(*value));
-      }
-    }
+    doc = json::parse(*bytes);
+    if (!doc.is_object()) problem = "expected an object of keys, found " + std::string(doc.type_name());
   } catch (const json::parse_error& e) {
     problem = DescribeParseError(e);
   }
-  if (problem.empty()) {
-    values_ = std::move(loaded);
+  if (!problem.empty()) {
+    const std::string aside = RenameAside();
+    if (aside.empty()) {
+      cannotSave_ = path + " is damaged and could not be moved aside";
+      Log().error("{}: {}; it could not be moved aside, so the game goes on with its preferences in memory and "
+                  "nothing will be saved",
+                  path, problem);
+    } else {
+      Log().error("{}: {}; kept as {}, starting with no preferences", path, problem, aside);
+    }
     return;
   }
-  std::string aside = KeepAside();
-  Log().error("{}: {}; {}, starting with no preferences", path, problem,
-              aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside);
+  for (const auto& [key, entry] : doc.items()) {
+    std::string why;
+    std::optional<PrefValue> value = DecodePrefValue(entry, why);
+    if (value) {
+      values_.emplace(key, std::move(*value));
+      continue;
+    }
+    Log().error("{}: \"{}\": {}; the entry is left out and kept in {}", path, key, why, kAsideFileName);
+    KeepAside(key, entry, why);
+  }
 }
 
-std::string Prefs::KeepAside() const {
+std::string Prefs::RenameAside() const {
   const std::string path = filePath();
   std::error_code ec;
   for (int n = 1; n < 100000; ++n) {
     std::string candidate = path + ".bad-" + std::to_string(n);
-    if (fs::exists(candidate, ec)) continue;
+    if (fs::exists(candidate, ec) || ec) continue;
     fs::rename(path, candidate, ec);
     return ec ? std::string() : fs::path(candidate).filename().string();
   }
   return {};
+}
+
+void Prefs::KeepAside(const std::string& key, const json& entry, const std::string& reason) const {
+  json line = json::object();
+  line["key"] = IsValidUtf8(key) ? key : ToHex(key);
+  line["entry"] = entry;
+  line["reason"] = reason;
+  asideLines_.push_back(line.dump() + "\n");
+}
+
+bool Prefs::FlushAside(std::string& error) {
+  if (asideLines_.empty()) return true;
+  std::string bytes;
+  for (const std::string& line : asideLines_) bytes += line;
+  if (!AppendToFileDurably(asidePath(), bytes, error)) return false;
+  asideLines_.clear();
+  return true;
 }
 
 }  // namespace rp

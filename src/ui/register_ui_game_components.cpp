@@ -15,6 +15,7 @@
 #include "ui/options/option_make_up_handle.h"
 #include "ui/options/scroll_view_option.h"
 #include "ui/screens/anim_ui.h"
+#include "ui/screens/save_notice.h"
 
 namespace rp {
 
@@ -75,6 +76,7 @@ void RegisterUiGameComponents(ComponentRegistry& registry) {
     r.ComponentRef("barFill", c.barFill);
     r.ComponentRef("moneyCollect", c.moneyCollect);
   });
+  registry.Add<SaveNotice>("SaveNotice");
 }
 
 }  // namespace rp
