@@ -1,11 +1,11 @@
 // Creating a level character with 60 face features: instantiating its template and the
-// character's own start (finding every feature among its children, inactive ones too,
-// loading the level's option lists, placing the container), against instantiating the
-// same tree without the character component: the ratio is the cost of the character's
-// start on top of the template.
+// character's own start (loading the level's option lists, placing the container), against
+// instantiating the same tree without the character component: the ratio is the cost of
+// the character's start on top of the template.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/character/register_character_components.h"
@@ -15,15 +15,16 @@
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/template.h"
-#include "fixtures/character/fake_features.h"
+#include "core/tools/tool_families.h"
+#include "fixtures/character/fake_family.h"
 
 namespace rp {
 namespace {
 
 constexpr int kFeatures = 60;
 constexpr int kGroups = 6;  // face parts of ten features each
-constexpr std::array<const char*, 7> kFeatureTypes = {"FakeAcne", "FakeAcneParent", "FakeEyebrow", "FakeEyeDark",
-                                                      "FakeNoseHair", "FakeHairWet", "FakeGlass"};
+constexpr std::array<const char*, 7> kFinishedBy = {"StickAcne", "FoamCleanser", "Razor", "EyeMask",
+                                                    "Scissors", "Shower", "Glasses"};
 
 nlohmann::json CharacterTree(bool withController) {
   nlohmann::json face = {{"name", "Face"}, {"children", nlohmann::json::array()}};
@@ -33,7 +34,9 @@ nlohmann::json CharacterTree(bool withController) {
       const int n = g * (kFeatures / kGroups) + i;
       part["children"].push_back({{"name", "F" + std::to_string(n)},
                                   {"active", n % 4 != 0},  // a quarter wait hidden for their step
-                                  {"components", {{{"type", kFeatureTypes[size_t(n) % kFeatureTypes.size()]}}}}});
+                                  {"components",
+                                   {{{"type", "FakeFeature"},
+                                     {"finishedBy", {kFinishedBy[size_t(n) % kFinishedBy.size()]}}}}}});
     }
     face["children"].push_back(part);
   }
@@ -54,7 +57,7 @@ void Run(benchmark::State& state, bool withController) {
   Engine engine(config);
   ComponentRegistry& registry = engine.Service<ComponentRegistry>();
   RegisterCharacterComponents(registry);
-  test::RegisterFakeFeatures(registry);
+  ToolFamilies::Of(engine).Add(std::make_unique<test::FakeFamily>(), registry);
   engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 1);
   auto tmpl = Template::FromJson(CharacterTree(withController), "Characters/Bench.json");
   for (auto _ : state) {

@@ -57,7 +57,7 @@ int GameApp::Validate(const EngineConfig& base) {
   config.headless = true;
   config.dataDir.clear();
   Engine engine(config);
-  RegisterGameComponents(engine.Service<ComponentRegistry>());
+  RegisterGame(engine);
   ContentValidator validator(engine);
   RegisterGameContent(validator);
   ContentValidator::Report report = validator.Run();
@@ -102,7 +102,7 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
     return kExitFailed;
   }
   engine.drawEveryFrame = !cl_.headless;
-  RegisterGameComponents(engine.Service<ComponentRegistry>());
+  RegisterGame(engine);
   Screenshots::SetFolder(engine, cl_.screenshots);
 
   if (!Instantiate(engine, kMainScene)) {

@@ -1,5 +1,8 @@
 #include "app/register_game.h"
 
+#include "autoplay/acne/acne_play.h"
+#include "autoplay/eyes/eyes_play.h"
+#include "autoplay/strategy_table.h"
 #include "common/register_common_components.h"
 #include "core/character/register_character_components.h"
 #include "core/data/data_option_char.h"
@@ -16,28 +19,45 @@
 #include "core/data/zoom_camera_data.h"
 #include "core/sequencer/register_sequencer_components.h"
 #include "core/tools/register_tool_components.h"
+#include "core/tools/tool_families.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
+#include "engine/engine.h"
 #include "engine/field_reader.h"
 #include "engine/ui/button.h"
-#include "features/acne/register_acne_components.h"
-#include "features/eyes/register_eye_components.h"
-#include "features/masks/register_mask_overlay_components.h"
-#include "features/masks/register_scratch_components.h"
+#include "features/acne/acne_family.h"
+#include "features/eyes/eyes_family.h"
+#include "features/masks/masks_family.h"
 #include "ui/register_ui_game_components.h"
 #include "ui/screens/home_flow.h"
 
 namespace rp {
 
-void RegisterGameComponents(ComponentRegistry& registry) {
+namespace {
+
+// Adds family F to the engine's tool families (its components into the registry) and, when
+// given, how the built-in player plays it.
+template <class F>
+void AddFamily(Engine& engine, void (*addPlay)(StrategyTable&) = nullptr) {
+  ToolFamilies::Of(engine).Add(std::make_unique<F>(), engine.Service<ComponentRegistry>());
+  if (addPlay) addPlay(StrategyTable::Of(engine));
+}
+
+}  // namespace
+
+void AddToolFamilies(Engine& engine) {
+  AddFamily<MasksFamily>(engine);
+  AddFamily<EyesFamily>(engine, AddEyesPlay);
+  AddFamily<AcneFamily>(engine, AddAcnePlay);
+}
+
+void RegisterGame(Engine& engine) {
+  ComponentRegistry& registry = engine.Service<ComponentRegistry>();
   RegisterCommonComponents(registry);
   RegisterToolComponents(registry);
   RegisterCharacterComponents(registry);
   RegisterSequencerComponents(registry);
-  RegisterScratchComponents(registry);
-  RegisterMaskOverlayComponents(registry);
-  RegisterAcneComponents(registry);
-  RegisterEyeComponents(registry);
+  AddToolFamilies(engine);
   RegisterUiGameComponents(registry);
   registry.Add<HomeFlow>("HomeFlow", [](HomeFlow& c, FieldReader& r) {
     r.ComponentRef("buttonStart", c.buttonStart);

@@ -119,7 +119,7 @@ void AutoPlayer::FollowAction() {
   if (!now) return;
   ctx_->Progress("level " + std::to_string(now->level) + " step " + std::to_string(now->step + 1) + " action " +
                  std::to_string(now->action + 1) + ": " + std::string(ToString(now->kind)));
-  strategy_ = StrategyTable::Make(now->kind);
+  strategy_ = StrategyTable::Of(engine()).Make(now->kind);
   if (!strategy_) {
     ctx_->Doing(std::string("looking for a way to play ") + std::string(ToString(now->kind)) +
                 ", which the built-in player does not know");

@@ -1,42 +1,31 @@
 #include "autoplay/strategy_table.h"
 
-#include <array>
-#include <utility>
-
-#include "autoplay/brush_acne_peek_strategy.h"
-#include "autoplay/len_strategy.h"
-#include "autoplay/stick_acne_strategy.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 namespace rp {
 
-namespace {
+StrategyTable& StrategyTable::Of(Engine& engine) { return engine.Service<StrategyTable>(); }
 
-template <class S>
-std::unique_ptr<ActionStrategy> MakeOf() {
-  return std::make_unique<S>();
+void StrategyTable::Add(TypeOfAction kind, Factory make) {
+  if (Find(kind)) {
+    Log().error("built-in player: {} already has a strategy; the first one is kept", ToString(kind));
+    return;
+  }
+  rows_.push_back({kind, std::move(make)});
 }
 
-const std::array<std::pair<TypeOfAction, StrategyTable::Factory>, 3>& Table() {
-  static const std::array<std::pair<TypeOfAction, StrategyTable::Factory>, 3> table = {{
-      {TypeOfAction::StickAcne, MakeOf<StickAcneStrategy>},
-      {TypeOfAction::BrushAcnePeek, MakeOf<BrushAcnePeekStrategy>},
-      {TypeOfAction::Len, MakeOf<LenStrategy>},
-  }};
-  return table;
-}
-
-}  // namespace
-
-std::unique_ptr<ActionStrategy> StrategyTable::Make(TypeOfAction kind) {
-  for (const auto& [k, make] : Table())
-    if (k == kind) return make();
+const StrategyTable::Row* StrategyTable::Find(TypeOfAction kind) const {
+  for (const Row& row : rows_)
+    if (row.kind == kind) return &row;
   return nullptr;
 }
 
-bool StrategyTable::Knows(TypeOfAction kind) {
-  for (const auto& entry : Table())
-    if (entry.first == kind) return true;
-  return false;
+std::unique_ptr<ActionStrategy> StrategyTable::Make(TypeOfAction kind) const {
+  const Row* row = Find(kind);
+  return row ? row->make() : nullptr;
 }
+
+bool StrategyTable::Knows(TypeOfAction kind) const { return Find(kind) != nullptr; }
 
 }  // namespace rp

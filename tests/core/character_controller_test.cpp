@@ -14,11 +14,12 @@
 #include "core/flow/help_her_panel_hook.h"
 #include "core/save/save_progress_make_up.h"
 #include "core/sequencer/step_make_up_handle.h"
+#include "core/tools/tool_families.h"
 #include "engine/component_registry.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/template.h"
-#include "fixtures/character/fake_features.h"
+#include "fixtures/character/fake_family.h"
 #include "support/log_capture.h"
 
 namespace rp {
@@ -55,7 +56,7 @@ struct CharacterScene {
   CharacterScene() : engine(Config()) {
     ComponentRegistry& registry = engine.Service<ComponentRegistry>();
     RegisterCharacterComponents(registry);
-    test::RegisterFakeFeatures(registry);
+    ToolFamilies::Of(engine).Add(std::make_unique<test::FakeFamily>(), registry);
     engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 1);
     HelpHerPanelHook::Set(engine, helpHer);
     GameFlowHooks::Of(engine).SetMusic(music);
@@ -80,15 +81,10 @@ struct CharacterScene {
 
 using Calls = std::vector<std::string>;
 
-TEST(CharacterController, FindsEveryFeatureInactiveOnesIncluded) {
+TEST(CharacterController, LoadsTheLevelsOptionListsWhenCreated) {
   CharacterScene s;
   CharacterController* c = s.Create()->GetComponent<CharacterController>();
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->acnes.size(), 2u);
-  EXPECT_EQ(c->eyebrows.size(), 1u);
-  EXPECT_TRUE(c->acneParent);
-  EXPECT_TRUE(c->hairWet);
-  EXPECT_FALSE(c->skinMask);  // this character has none
   ASSERT_NE(c->dataOption, nullptr);
   EXPECT_EQ(c->dataOption->Get(TypeOfAction::Hair)->GetLength(), 3);
 }
@@ -104,11 +100,11 @@ TEST(CharacterController, AResumedLevelFinishesItsDoneStepsRewearsThePicksAndSta
   EXPECT_TRUE(s.worn.empty());  // the restore waits for the end of the frame
   s.Tick();
 
-  EXPECT_EQ(s.Calls("Container/Face/AcneLeft"), Calls({"Hide"}));
-  EXPECT_EQ(s.Calls("Container/Face/AcneRight"), Calls({"Hide"}));
-  EXPECT_EQ(s.Calls("Container/Face/AcneParent"), Calls({"ForceFinish"}));
-  EXPECT_EQ(s.Calls("Container/Face/Eyebrow"), Calls({"ForceFinish"}));
-  EXPECT_EQ(s.Calls("Container/Face/EyeDark"), Calls({"ForceFinish"}));
+  // The families finish the kinds of the two done steps, inactive features included.
+  EXPECT_EQ(s.Calls("Container/Face/AcneLeft"), Calls({"StickAcne"}));
+  EXPECT_EQ(s.Calls("Container/Face/AcneRight"), Calls({"StickAcne"}));
+  EXPECT_EQ(s.Calls("Container/Face/Eyebrow"), Calls({"Razor"}));
+  EXPECT_EQ(s.Calls("Container/Face/EyeDark"), Calls({"EyeMask"}));
   EXPECT_EQ(s.Calls("Container/Face/NoseHair"), Calls({}));  // step 3
   EXPECT_EQ(s.Calls("Container/Face/HairWet"), Calls({}));   // step 4
 

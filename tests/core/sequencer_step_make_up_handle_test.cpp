@@ -14,6 +14,7 @@
 #include "core/sequencer/game_manager.h"
 #include "core/tools/i_spawn.h"
 #include "core/tools/tool_box_manager.h"
+#include "core/tools/tool_families.h"
 #include "engine/component_registry.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
@@ -21,6 +22,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/template.h"
 #include "support/log_capture.h"
+#include "support/template_family.h"
 
 namespace rp {
 namespace {
@@ -112,10 +114,12 @@ class SequencerStepMakeUpHandle : public ::testing::Test {
     ToolBoxManager* box = ToolBoxManager::Instance();
     box->posSpawnToolMakeUp = engine.scene().CreateObject("SpawnPoint");
     box->posSpawnBox = engine.scene().CreateObject("SpawnBox");
-    for (const auto& entry : ToolBoxManager::SpawnTable()) {
-      const std::string name(ToString(entry.kind));
-      box->*entry.tmpl = Template::FromJson({{"name", name}, {"components", {{{"type", "SpawnProbe"}}}}}, name);
-    }
+    ToolFamilies::Of(engine).Add(std::make_unique<test::TemplateFamily>([](TypeOfAction kind) {
+                                   const std::string name(ToString(kind));
+                                   return Template::FromJson(
+                                       {{"name", name}, {"components", {{{"type", "SpawnProbe"}}}}}, name);
+                                 }),
+                                 engine.Service<ComponentRegistry>());
     seq = StepMakeUpHandle::Instance();
     save = SaveProgressMakeUp::Instance();
   }

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tools/i_spawn.h"
+#include "core/tools/tool_families.h"
+#include "core/tools/tool_family.h"
 #include "engine/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "fixtures/tools/fixture_world.h"
 #include "support/log_capture.h"
+#include "support/template_family.h"
 
 namespace rp {
 namespace {
@@ -24,13 +29,19 @@ void ExpectNear(Vec3 actual, Vec3 expected, const std::string& what) {
   EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
 }
 
-// A tool template named after the field that holds it, leaning 30 degrees, that never
-// flies in during the test.
+// A tool template of the given name, leaning 30 degrees, that never flies in during the
+// test.
 std::shared_ptr<Template> NamedTool(const std::string& name) {
   return Template::FromJson({{"name", name},
                              {"rotation", 30},
                              {"components", {{{"type", "FixtureTool"}, {"waitCamera", 1000}}}}},
                             name);
+}
+
+// The stand-in family that brings a NamedTool named after the kind for `kinds`.
+std::unique_ptr<test::TemplateFamily> NamedTools(std::vector<TypeOfAction> kinds) {
+  return std::make_unique<test::TemplateFamily>(std::move(kinds),
+                                                [](TypeOfAction kind) { return NamedTool(std::string(ToString(kind))); });
 }
 
 ToolBoxManager* PlaceToolBox(Engine& engine, Vec3 spawnPoint, Vec3 boxPoint) {
@@ -45,49 +56,46 @@ ToolBoxManager* PlaceToolBox(Engine& engine, Vec3 spawnPoint, Vec3 boxPoint) {
   return box;
 }
 
-TEST(ToolsToolBoxManager, EveryKindSpawnsItsOwnTemplateAtItsTablePointOrNothing) {
-  FixtureWorld world;
+TEST(ToolsToolBoxManager, EveryKindSpawnsItsFamilysTemplateAtItsTablePointOrNothing) {
+  test::ToolWorld world({"", false, false});
+  test::RegisterFixtureComponents(world.registry());
   ToolBoxManager* box = PlaceToolBox(world.engine, {3, -5, 4}, {-2, -6, 1.5f});
   ASSERT_EQ(ToolBoxManager::Instance(), box);
-  for (const ToolBoxManager::SpawnEntry& row : ToolBoxManager::SpawnTable()) box->*(row.tmpl) = NamedTool(row.field);
+  std::vector<TypeOfAction> everyKind;
+  for (int i = 0; i < kTypeOfActionCount; ++i) everyKind.push_back(TypeOfAction(i));
+  world.AddFamily(NamedTools(everyKind));
 
   const Vec3 spawn{3, -5, 0}, twice{6, -10, 0}, boxPoint{-2, -6, 1.5f};
   using K = TypeOfAction;
-  const std::map<TypeOfAction, std::pair<std::string, Vec3>> tools = {
-      {K::StickAcne, {"acneStickPrefab", spawn}},       {K::FoamCleanser, {"foamCleanser", spawn}},
-      {K::HandClean, {"handClean", spawn}},             {K::ClearFoam, {"clearFoam", spawn}},
-      {K::SkinMask, {"boxMask", boxPoint}},             {K::Foundation, {"foundation", spawn}},
-      {K::ApplyFoundation, {"applyFoundation", spawn}}, {K::CleaningForcep, {"cleaningForcep", spawn}},
-      {K::Bandage, {"bandage", spawn}},                 {K::EyeMask, {"eyeMask", spawn}},
-      {K::BrushAcnePeek, {"acnePeek", spawn}},          {K::Scissors, {"scissors", spawn}},
-      {K::BrushEyeShadow, {"brushEyeShadow", spawn}},   {K::Razor, {"razor", spawn}},
-      {K::BrushEyebrow, {"brushEyebrow", spawn}},       {K::BrushEyeLiner, {"brushEyeLiner", spawn}},
-      {K::Mascara, {"mascara", spawn}},                 {K::Len, {"len", spawn}},
-      {K::BrushFaceContour, {"brushFaceContour", spawn}}, {K::BrushNoseContour, {"brushNoseContour", spawn}},
-      {K::BrushNoseHighLight, {"brushNoseHighLight", spawn}}, {K::FaceBlush, {"brushFaceBlush", spawn}},
-      {K::Lip, {"brushLip", spawn}},                    {K::EyeLash, {"eyeLashTool", spawn}},
-      {K::ScissorHairBeard, {"scssisorHairBeard", spawn}}, {K::Shower, {"shower", spawn}},
-      {K::Tape, {"tapeTool", spawn}},                   {K::ShaveFoam, {"shaveFoam", twice}},
-      {K::RazorBeard, {"razorBeard", spawn}},           {K::Moiture, {"boxMoiture", boxPoint}},
-      {K::HandMoiture, {"handMoiture", spawn}},
-  };
+  // The 31 kinds that bring a tool and where it appears; the box kinds keep the point's depth.
+  std::map<TypeOfAction, Vec3> places;
+  for (K k : {K::StickAcne, K::FoamCleanser, K::HandClean, K::ClearFoam, K::Foundation, K::ApplyFoundation,
+              K::CleaningForcep, K::Bandage, K::EyeMask, K::BrushAcnePeek, K::Scissors, K::BrushEyeShadow, K::Razor,
+              K::BrushEyebrow, K::BrushEyeLiner, K::Mascara, K::Len, K::BrushFaceContour, K::BrushNoseContour,
+              K::BrushNoseHighLight, K::FaceBlush, K::Lip, K::EyeLash, K::ScissorHairBeard, K::Shower, K::Tape,
+              K::RazorBeard, K::HandMoiture})
+    places[k] = spawn;
+  places[K::ShaveFoam] = twice;
+  places[K::SkinMask] = boxPoint;
+  places[K::Moiture] = boxPoint;
+  ASSERT_EQ(places.size(), 31u);
   for (int i = 0; i < kTypeOfActionCount; ++i) {
     const TypeOfAction kind = TypeOfAction(i);
     const std::string name(ToString(kind));
     // Something spawned before, so that clearing curToolSpawn shows.
-    box->Spawn(TypeOfAction::StickAcne);
+    box->Spawn(TypeOfAction::Razor);
     const size_t objectsBefore = world.engine.scene().objects().size();
     GameObject* tool = box->Spawn(kind);
-    auto it = tools.find(kind);
-    if (it == tools.end()) {
+    auto it = places.find(kind);
+    if (it == places.end()) {
       EXPECT_EQ(tool, nullptr) << name;
       EXPECT_EQ(box->curToolSpawn(), nullptr) << name;
       EXPECT_EQ(world.engine.scene().objects().size(), objectsBefore) << name;
       continue;
     }
     ASSERT_NE(tool, nullptr) << name;
-    EXPECT_EQ(tool->name(), it->second.first) << name;
-    ExpectNear(tool->transform().position(), it->second.second, name);
+    EXPECT_EQ(tool->name(), name);
+    ExpectNear(tool->transform().position(), it->second, name);
     EXPECT_NEAR(tool->transform().eulerAngles().z, 30, 1e-3f) << name << ": the template's own rotation";
     auto* fixture = tool->GetComponent<FixtureTool>();
     EXPECT_EQ(box->curToolSpawn(), static_cast<ISpawn*>(fixture)) << name;
@@ -95,28 +103,26 @@ TEST(ToolsToolBoxManager, EveryKindSpawnsItsOwnTemplateAtItsTablePointOrNothing)
   }
 }
 
-TEST(ToolsToolBoxManager, MissingTemplatesAndPointsAreReportedAndSpawnNothingOrUseTheOrigin) {
+TEST(ToolsToolBoxManager, KindsNoFamilyBringsAndMissingPointsAreReported) {
   FixtureWorld world;
   test::LogCapture log;
   auto* box = world.engine.scene().CreateObject("ToolBox")->AddComponent<ToolBoxManager>();
-  box->acneStickPrefab = NamedTool("stick");
-  EXPECT_EQ(box->Spawn(TypeOfAction::FoamCleanser), nullptr);
-  EXPECT_EQ(box->SpawnAcneStickEnd({1, 1, 0}), nullptr);
+  EXPECT_EQ(box->Spawn(TypeOfAction::Mascara), nullptr);
+  EXPECT_EQ(box->SpawnTool(nullptr, {1, 1, 0}, "the loop end"), nullptr);
   GameObject* stick = box->Spawn(TypeOfAction::StickAcne);
   ASSERT_NE(stick, nullptr);
   ExpectNear(stick->transform().position(), {0, 0, 0}, "no spawn point: the origin");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                             "error: ToolBoxManager: no tool template in \"foamCleanser\", so FoamCleanser brings no tool",
-                             "error: ToolBoxManager: no tool template in \"acneStickEndPrefab\", so the acne stick has no end part",
+                             "error: ToolBoxManager: no tool family brings the tool of Mascara, so the action has no tool",
+                             "error: ToolBoxManager: no template for the loop end, so it is not brought out",
                              "error: ToolBoxManager: \"posSpawnToolMakeUp\" is not set; tools use the world origin instead",
                          }));
 }
 
-TEST(ToolsToolBoxManager, AcneStickEndIsCreatedWhereAskedRecordedAndInitialized) {
+TEST(ToolsToolBoxManager, AToolHandedOverToIsCreatedWhereAskedRecordedAndInitialized) {
   FixtureWorld world;
   ToolBoxManager* box = PlaceToolBox(world.engine, {3, -5, 0}, {});
-  box->acneStickEndPrefab = NamedTool("end");
-  GameObject* end = box->SpawnAcneStickEnd({1.5f, 2, 0.5f});
+  GameObject* end = box->SpawnTool(NamedTool("end"), {1.5f, 2, 0.5f}, "the loop end");
   ASSERT_NE(end, nullptr);
   ExpectNear(end->transform().position(), {1.5f, 2, 0.5f}, "end part");
   auto* fixture = end->GetComponent<FixtureTool>();
@@ -126,6 +132,19 @@ TEST(ToolsToolBoxManager, AcneStickEndIsCreatedWhereAskedRecordedAndInitialized)
   world.engine.scene().Destroy(end);
   world.Tick();
   EXPECT_EQ(box->curToolSpawn(), nullptr);
+}
+
+TEST(ToolsToolBoxManager, ASecondFamilyClaimingAKindsToolIsRefused) {
+  FixtureWorld world;
+  test::LogCapture log;
+  ToolFamilies& families = ToolFamilies::Of(world.engine);
+  families.Add(NamedTools({TypeOfAction::Razor}), world.registry());
+  EXPECT_EQ(std::string(families.ToolFamilyOf(TypeOfAction::Razor)->Name()), "fixture");
+  EXPECT_TRUE(families.Serves(TypeOfAction::Razor));
+  EXPECT_FALSE(families.Serves(TypeOfAction::Mascara));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "error: tool families: \"fixture\" and \"templates\" both bring the tool of Razor; the tool of "
+                             "\"fixture\" is kept"}));
 }
 
 TEST(ToolsToolBoxManager, UiRectanglesGiveTheWorldPointTheCameraShowsUnderThem) {

@@ -109,8 +109,8 @@ TEST(ToolsToolMoves, DestroyToolMakeUpRemovesTheToolAtOnceAndNoPendingMoveEverCo
     FixtureWorld world;
     ASSERT_NE(Instantiate(world.engine, "ToolBox"), nullptr);
     ToolBoxManager* box = ToolBoxManager::Instance();
-    box->acneStickPrefab = world.engine.resources().Load<Template>(c.tool);
-    GameObject* spawned = box->Spawn(TypeOfAction::StickAcne);
+    GameObject* spawned =
+        box->SpawnTool(world.engine.resources().Load<Template>(c.tool), box->PosSpawnToolMakeUp(), c.tool);
     ASSERT_NE(spawned, nullptr);
     Ref<GameObject> tool(spawned);
     Counter<TypeOfAction> arrived(RxManager::ActiveTool());

@@ -54,7 +54,7 @@ struct InProcessRun {
     config.createRenderer = draw;
     config.dataDir = dataDir.string();
     engine = std::make_unique<Engine>(config);
-    RegisterGameComponents(engine->Service<ComponentRegistry>());
+    RegisterGame(*engine);
     Screenshots::SetFolder(*engine, shots.string());
     loaded = Instantiate(*engine, "Scenes/Main") != nullptr;
     player = AutoPlayer::Attach(*engine, {1, 7});

@@ -225,7 +225,7 @@ TEST_F(StickFixture, ANewPimpleMetDuringAPokeFinishesTheRunningPokeFirst) {
 }
 
 TEST_F(StickFixture, AnEndGivenNothingToSqueezeEndsTheActionAtOnce) {
-  GameObject* go = scene.box->SpawnAcneStickEnd({1, -3, 0});
+  GameObject* go = scene.box->SpawnTool(scene.engine.resources().Load<Template>("Templates/Tools/AcneStickEnd"), {1, -3, 0}, "the loop end");
   AcneStickEnd* end = go->GetComponent<AcneStickEnd>();
   end->TakePoked({Ref<Acne>(acne[0])});  // never poked: nothing to squeeze
   EXPECT_EQ(end->countAcne, 0);

@@ -25,8 +25,9 @@
 #include "features/eyes/eye_handle.h"
 #include "features/eyes/len.h"
 #include "features/eyes/len_box.h"
-#include "features/eyes/register_eye_components.h"
+#include "features/eyes/eyes_family.h"
 #include "support/log_capture.h"
+#include "support/tool_world.h"
 
 namespace rp {
 namespace {
@@ -64,46 +65,22 @@ std::shared_ptr<Sprite> Picture(const char* name) {
 
 // The shipped lens case and lens over a 1080x1920 view of x -5.4..5.4, y -9.6..9.6; tools
 // appear at (7, -6) and arrive at (0, -3.84).
-struct LensScene {
-  static EngineConfig Config() {
-    EngineConfig config;
-    config.windowSize = {1080, 1920};
-    return config;
-  }
-
+struct LensScene : test::ToolWorld {
   LensScene() {
-    ComponentRegistry& registry = engine.Service<ComponentRegistry>();
-    RegisterToolComponents(registry);
-    RegisterEyeComponents(registry);
+    AddFamily<EyesFamily>();
     FeedbackHook::Set(engine, feedback);
-
-    GameObject* cam = engine.scene().CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 9.6f;
-    CameraHandle::Statics& limits = CameraHandle::StaticsOf(engine);
-    limits.limitY = 9.6f;
-    limits.limitX = 9.6f * camera->aspect();
-    limits.posCamera = {0, 0};
 
     GameObject* character = Instantiate(engine, *Template::FromJson(nlohmann::json::parse(kCharacter), "test face"));
     eyes[0] = character->FindChild("EyeLeft")->GetComponent<Eye>();
     eyes[1] = character->FindChild("EyeRight")->GetComponent<Eye>();
 
-    GameObject* box = engine.scene().CreateObject("ToolBox");
-    GameObject* spawn = engine.scene().CreateObject("SpawnPoint");
-    spawn->transform().SetPosition({7, -6, 3});
-    ToolBoxManager* tools = box->AddComponent<ToolBoxManager>();
-    tools->posSpawnToolMakeUp = Ref<GameObject>(spawn);
-    tools->len = engine.resources().Load<Template>("Templates/Tools/LenBox");
     engine.Tick(kFrame);
 
     RxManager::ActiveTool().Subscribe([this](const TypeOfAction& k) { arrivals.push_back(k); });
     RxManager::ActiveOptionFinal().Subscribe([this](const TypeOfAction& k) { finals.push_back(k); });
     RxManager::ViewCameraByTypeTool().Subscribe([this](const TypeOfAction& k) { framings.push_back(k); });
 
-    caseObject = Ref<GameObject>(tools->Spawn(TypeOfAction::Len));
+    caseObject = Ref<GameObject>(box->Spawn(TypeOfAction::Len));
     pick._dataRight.ListSprite = {right};
     pick._dataLeft.ListSprite = {left};
     pick.SetData(0, TypeOfAction::Len);
@@ -186,9 +163,7 @@ struct LensScene {
   }
 
   test::LogCapture log;  // the shipped case and lens must build and play without a complaint
-  Engine engine{Config()};
   std::shared_ptr<RecordingFeedback> feedback = std::make_shared<RecordingFeedback>();
-  Camera* camera = nullptr;
   Eye* eyes[2] = {};
   Ref<GameObject> caseObject;
   std::shared_ptr<Sprite> right = Picture("lens_right"), left = Picture("lens_left");

@@ -63,7 +63,7 @@ struct ScratchWorld {
 
   ScratchCardManager& manager() { return *custom->scratCardManager; }
   EraseProgress& meter() { return *custom->eraseProgress; }
-  bool toolBoxScratching() { return ToolBoxManager::Instance()->IsScratched(); }
+  bool surfaceScratching() { return ScratchCardCustom::Instance()->IsScratched(); }
 
   void Tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.Tick(kDt);
@@ -227,7 +227,7 @@ TEST(ScratchCardCustom, TheScratchingFlagsFollowWhetherPrintsLandOnTheLayer) {
   world.Press();
   world.BrushAt({50, 50});
   EXPECT_TRUE(world.card().IsScratched);
-  EXPECT_TRUE(world.toolBoxScratching());
+  EXPECT_TRUE(world.surfaceScratching());
   const float painted = world.custom->GetEraseProgress();
   EXPECT_GT(painted, 0.0f);
 
@@ -237,26 +237,26 @@ TEST(ScratchCardCustom, TheScratchingFlagsFollowWhetherPrintsLandOnTheLayer) {
   world.Press();
   world.BrushAt({-1, 50});
   EXPECT_FALSE(world.card().IsScratched);
-  EXPECT_FALSE(world.toolBoxScratching());
+  EXPECT_FALSE(world.surfaceScratching());
   EXPECT_EQ(world.custom->GetEraseProgress(), painted) << "prints outside draw nothing";
 
   world.BrushAt({20, 80});
-  EXPECT_TRUE(world.toolBoxScratching());
+  EXPECT_TRUE(world.surfaceScratching());
   // The stroke runs off the layer within one frame: its line printed on the layer, then
   // left it.
   world.BrushAt({-30, 80});
   EXPECT_TRUE(world.card().IsScratched);
-  EXPECT_FALSE(world.toolBoxScratching());
+  EXPECT_FALSE(world.surfaceScratching());
   world.BrushAt({-30, 60});
   EXPECT_FALSE(world.card().IsScratched);
-  EXPECT_FALSE(world.toolBoxScratching());
+  EXPECT_FALSE(world.surfaceScratching());
   world.BrushAt({20, 60});
-  EXPECT_TRUE(world.toolBoxScratching());
+  EXPECT_TRUE(world.surfaceScratching());
   world.Release();
   EXPECT_FALSE(world.card().IsScratched) << "no stroke, no print";
-  EXPECT_TRUE(world.toolBoxScratching()) << "the tool box's flag waits for a print outside or the end of the pass";
+  EXPECT_TRUE(world.surfaceScratching()) << "the surface's flag waits for a print outside or the end of the pass";
   world.custom->EndScratch();
-  EXPECT_FALSE(world.toolBoxScratching());
+  EXPECT_FALSE(world.surfaceScratching());
 }
 
 TEST(ScratchCardCustom, EndingAtSixtyPercentShowsTheFinishedLayerInFull) {
@@ -276,7 +276,7 @@ TEST(ScratchCardCustom, EndingAtSixtyPercentShowsTheFinishedLayerInFull) {
     }
     EXPECT_TRUE(world.meter().isCompleted);
     EXPECT_FALSE(world.card().init);
-    EXPECT_FALSE(world.toolBoxScratching());
+    EXPECT_FALSE(world.surfaceScratching());
     EXPECT_FALSE(world.card().hasSurfaceMaterial());
     // The ended surface takes no more prints.
     world.Sweep({0, 0, 100, 100});

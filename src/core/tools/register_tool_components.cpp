@@ -39,8 +39,6 @@ void RegisterToolComponents(ComponentRegistry& registry) {
     r.Object("posSpawnToolMakeUp", c.posSpawnToolMakeUp);
     r.Object("posSpawnBox", c.posSpawnBox);
     r.Object("posEndBox", c.posEndBox);
-    for (const ToolBoxManager::SpawnEntry& row : ToolBoxManager::SpawnTable()) r.Asset(row.field, c.*(row.tmpl));
-    r.Asset("acneStickEndPrefab", c.acneStickEndPrefab);
     ReadTypeOfAction(r, "toolTest", c.toolTest);
   });
   registry.Add<MoveToolWhenSpawn>("MoveToolWhenSpawn");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tools/i_spawn.h"
+#include "core/tools/tool_families.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -16,41 +17,40 @@ namespace rp {
 
 namespace {
 
-using M = ToolBoxManager;
 using P = ToolBoxManager::SpawnPlace;
 
 constexpr ToolBoxManager::SpawnEntry kSpawnTable[] = {
-    {TypeOfAction::StickAcne, "acneStickPrefab", &M::acneStickPrefab, P::SpawnPoint},
-    {TypeOfAction::FoamCleanser, "foamCleanser", &M::foamCleanser, P::SpawnPoint},
-    {TypeOfAction::HandClean, "handClean", &M::handClean, P::SpawnPoint},
-    {TypeOfAction::ClearFoam, "clearFoam", &M::clearFoam, P::SpawnPoint},
-    {TypeOfAction::SkinMask, "boxMask", &M::boxMask, P::BoxPoint},
-    {TypeOfAction::Foundation, "foundation", &M::foundation, P::SpawnPoint},
-    {TypeOfAction::ApplyFoundation, "applyFoundation", &M::applyFoundation, P::SpawnPoint},
-    {TypeOfAction::CleaningForcep, "cleaningForcep", &M::cleaningForcep, P::SpawnPoint},
-    {TypeOfAction::Bandage, "bandage", &M::bandage, P::SpawnPoint},
-    {TypeOfAction::EyeMask, "eyeMask", &M::eyeMask, P::SpawnPoint},
-    {TypeOfAction::BrushAcnePeek, "acnePeek", &M::acnePeek, P::SpawnPoint},
-    {TypeOfAction::Scissors, "scissors", &M::scissors, P::SpawnPoint},
-    {TypeOfAction::BrushEyeShadow, "brushEyeShadow", &M::brushEyeShadow, P::SpawnPoint},
-    {TypeOfAction::Razor, "razor", &M::razor, P::SpawnPoint},
-    {TypeOfAction::BrushEyebrow, "brushEyebrow", &M::brushEyebrow, P::SpawnPoint},
-    {TypeOfAction::BrushEyeLiner, "brushEyeLiner", &M::brushEyeLiner, P::SpawnPoint},
-    {TypeOfAction::Mascara, "mascara", &M::mascara, P::SpawnPoint},
-    {TypeOfAction::Len, "len", &M::len, P::SpawnPoint},
-    {TypeOfAction::BrushFaceContour, "brushFaceContour", &M::brushFaceContour, P::SpawnPoint},
-    {TypeOfAction::BrushNoseContour, "brushNoseContour", &M::brushNoseContour, P::SpawnPoint},
-    {TypeOfAction::BrushNoseHighLight, "brushNoseHighLight", &M::brushNoseHighLight, P::SpawnPoint},
-    {TypeOfAction::FaceBlush, "brushFaceBlush", &M::brushFaceBlush, P::SpawnPoint},
-    {TypeOfAction::Lip, "brushLip", &M::brushLip, P::SpawnPoint},
-    {TypeOfAction::EyeLash, "eyeLashTool", &M::eyeLashTool, P::SpawnPoint},
-    {TypeOfAction::ScissorHairBeard, "scssisorHairBeard", &M::scssisorHairBeard, P::SpawnPoint},
-    {TypeOfAction::Shower, "shower", &M::shower, P::SpawnPoint},
-    {TypeOfAction::Tape, "tapeTool", &M::tapeTool, P::SpawnPoint},
-    {TypeOfAction::ShaveFoam, "shaveFoam", &M::shaveFoam, P::TwiceSpawnPoint},
-    {TypeOfAction::RazorBeard, "razorBeard", &M::razorBeard, P::SpawnPoint},
-    {TypeOfAction::Moiture, "boxMoiture", &M::boxMoiture, P::BoxPoint},
-    {TypeOfAction::HandMoiture, "handMoiture", &M::handMoiture, P::SpawnPoint},
+    {TypeOfAction::StickAcne, P::SpawnPoint},
+    {TypeOfAction::FoamCleanser, P::SpawnPoint},
+    {TypeOfAction::HandClean, P::SpawnPoint},
+    {TypeOfAction::ClearFoam, P::SpawnPoint},
+    {TypeOfAction::SkinMask, P::BoxPoint},
+    {TypeOfAction::Foundation, P::SpawnPoint},
+    {TypeOfAction::ApplyFoundation, P::SpawnPoint},
+    {TypeOfAction::CleaningForcep, P::SpawnPoint},
+    {TypeOfAction::Bandage, P::SpawnPoint},
+    {TypeOfAction::EyeMask, P::SpawnPoint},
+    {TypeOfAction::BrushAcnePeek, P::SpawnPoint},
+    {TypeOfAction::Scissors, P::SpawnPoint},
+    {TypeOfAction::BrushEyeShadow, P::SpawnPoint},
+    {TypeOfAction::Razor, P::SpawnPoint},
+    {TypeOfAction::BrushEyebrow, P::SpawnPoint},
+    {TypeOfAction::BrushEyeLiner, P::SpawnPoint},
+    {TypeOfAction::Mascara, P::SpawnPoint},
+    {TypeOfAction::Len, P::SpawnPoint},
+    {TypeOfAction::BrushFaceContour, P::SpawnPoint},
+    {TypeOfAction::BrushNoseContour, P::SpawnPoint},
+    {TypeOfAction::BrushNoseHighLight, P::SpawnPoint},
+    {TypeOfAction::FaceBlush, P::SpawnPoint},
+    {TypeOfAction::Lip, P::SpawnPoint},
+    {TypeOfAction::EyeLash, P::SpawnPoint},
+    {TypeOfAction::ScissorHairBeard, P::SpawnPoint},
+    {TypeOfAction::Shower, P::SpawnPoint},
+    {TypeOfAction::Tape, P::SpawnPoint},
+    {TypeOfAction::ShaveFoam, P::TwiceSpawnPoint},
+    {TypeOfAction::RazorBeard, P::SpawnPoint},
+    {TypeOfAction::Moiture, P::BoxPoint},
+    {TypeOfAction::HandMoiture, P::SpawnPoint},
 };
 
 // The canvas that lays out `go`: the outermost enabled canvas above it.
@@ -85,9 +85,10 @@ GameObject* ToolBoxManager::Spawn(TypeOfAction kind) {
   auto row = std::find_if(std::begin(kSpawnTable), std::end(kSpawnTable),
                           [kind](const SpawnEntry& e) { return e.kind == kind; });
   if (row == std::end(kSpawnTable)) return nullptr;
-  const std::shared_ptr<Template>& tmpl = this->*(row->tmpl);
+  const std::shared_ptr<Template> tmpl = ToolFamilies::Of(engine()).ToolTemplate(engine(), kind);
   if (!tmpl) {
-    Log().error("ToolBoxManager: no tool template in \"{}\", so {} brings no tool", row->field, ToString(kind));
+    if (!ToolFamilies::Of(engine()).ToolFamilyOf(kind))
+      Log().error("ToolBoxManager: no tool family brings the tool of {}, so the action has no tool", ToString(kind));
     return nullptr;
   }
   Vec3 position;
@@ -99,13 +100,13 @@ GameObject* ToolBoxManager::Spawn(TypeOfAction kind) {
   return Create(*tmpl, position);
 }
 
-GameObject* ToolBoxManager::SpawnAcneStickEnd(Vec3 position) {
+GameObject* ToolBoxManager::SpawnTool(const std::shared_ptr<Template>& tmpl, Vec3 position, const char* what) {
   curToolSpawn_ = nullptr;
-  if (!acneStickEndPrefab) {
-    Log().error("ToolBoxManager: no tool template in \"acneStickEndPrefab\", so the acne stick has no end part");
+  if (!tmpl) {
+    Log().error("ToolBoxManager: no template for {}, so it is not brought out", what);
     return nullptr;
   }
-  return Create(*acneStickEndPrefab, position);
+  return Create(*tmpl, position);
 }
 
 GameObject* ToolBoxManager::Create(const Template& tmpl, Vec3 position) {

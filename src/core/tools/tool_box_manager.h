@@ -1,10 +1,11 @@
 #pragma once
 // ToolBoxManager: brings out the tool of each action. Spawn looks the kind up in the spawn
-// table, creates the kind's template (with the template's own rotation) at the table's
-// point and initializes it at once; kinds without a tool clear curToolSpawn and create
-// nothing. The spawn and box points are UI rectangles: their screen place is turned into
-// the world point under it through the main camera (plain scene objects give their world
-// position as it is). It also holds the is-scratching flag the paint surface keeps.
+// table (where each kind's tool appears), asks the tool families for the kind's template,
+// creates it (with the template's own rotation) at the table's point and initializes it at
+// once; kinds without a tool clear curToolSpawn and create nothing. Tools that hand over to
+// a tool of their own (the acne stick's loop end) bring it out through SpawnTool. The spawn
+// and box points are UI rectangles: their screen place is turned into the world point under
+// it through the main camera (plain scene objects give their world position as it is).
 #include <memory>
 #include <span>
 
@@ -29,12 +30,9 @@ class ToolBoxManager : public SingletonDontDestroy<ToolBoxManager> {
     TwiceSpawnPoint,  // (2x, 2y, 0) of the spawn point
     BoxPoint,         // PosSpawnBoxToolMakeUp, its z kept
   };
-  // One row of the spawn table: the kind, its template field (by name and by member) and
-  // where the tool appears.
+  // One row of the spawn table: the kind and where its tool appears.
   struct SpawnEntry {
     TypeOfAction kind;
-    const char* field;
-    std::shared_ptr<Template> ToolBoxManager::*tmpl;
     SpawnPlace place;
   };
   // The 31 kinds that bring a tool, in kind order.
@@ -44,21 +42,12 @@ class ToolBoxManager : public SingletonDontDestroy<ToolBoxManager> {
   Ref<GameObject> posSpawnBox;         // where boxes appear
   Ref<GameObject> posEndBox;           // where boxes go when done
 
-  std::shared_ptr<Template> acneStickPrefab, foamCleanser, handClean, clearFoam, boxMask, foundation,
-      applyFoundation, cleaningForcep, bandage, eyeMask, acnePeek, scissors, brushEyeShadow, razor, brushEyebrow,
-      brushEyeLiner, mascara, len, brushFaceContour, brushNoseContour, brushNoseHighLight, brushFaceBlush, brushLip,
-      eyeLashTool, scssisorHairBeard, shower, tapeTool, shaveFoam, razorBeard, boxMoiture, handMoiture;
-  std::shared_ptr<Template> acneStickEndPrefab;  // the acne stick's second part, see SpawnAcneStickEnd
-
   // Kind the developers' H key spawns. The engine has no keyboard input yet, so the key is
   // not wired and only templates set this.
   TypeOfAction toolTest = TypeOfAction::StickAcne;
-  bool isScratched = false;  // a brush print of the current pass landed inside the paint surface
 
   // The last tool spawned (null when the last kind had none, or once it is gone).
   ISpawn* curToolSpawn() const;
-  bool IsScratched() const { return isScratched; }
-  void SetIsScratched(bool on) { isScratched = on; }
 
   // World point of posSpawnToolMakeUp with z = 0.
   Vec3 PosSpawnToolMakeUp() const;
@@ -68,10 +57,12 @@ class ToolBoxManager : public SingletonDontDestroy<ToolBoxManager> {
   Vec3 PosEndBoxToolMakeUp() const;
 
   // Brings out the tool of `kind` and calls its Initialize; returns its root object, or
-  // null when the kind has no tool (or its template is missing, which is logged).
+  // null when the kind has no tool (or no family brings it, which is logged).
   GameObject* Spawn(TypeOfAction kind);
-  // Creates the acne stick's end part at `position`, records it and initializes it.
-  GameObject* SpawnAcneStickEnd(Vec3 position);
+  // Brings out a tool that another tool hands over to: creates `tmpl` at `position`, records
+  // it as the spawned tool and initializes it. `what` names the tool in the error logged
+  // when `tmpl` is null. Returns its root object, or null.
+  GameObject* SpawnTool(const std::shared_ptr<Template>& tmpl, Vec3 position, const char* what);
 
  private:
   // Instantiates `tmpl` with its root at `position`, before anything in it wakes up.

@@ -10,11 +10,11 @@
 // The first StickAcne arrival is the lancet's, which pokes untouched pimples; later ones
 // are the loop's, which only squeezes poked pimples, so an untouched pimple then hides its
 // hint rather than invite a squeeze that cannot happen.
-#include "core/character/i_acne_features.h"
+#include "features/acne/i_acne_features.h"
 #include "core/tools/object_make_up.h"
 #include "engine/ref.h"
 #include "features/acne/status_acne.h"
-#include "features/eyes/i_get_trans.h"
+#include "core/tools/i_get_trans.h"
 
 namespace rp {
 

@@ -2,7 +2,7 @@
 // AcneParent: the group that holds every pimple of the face. Once the cleanser foam covers
 // the whole face (FacialFoam at 1 or more) the pimples are washed away with the group;
 // a resumed level does the same through ForceFinish.
-#include "core/character/i_acne_features.h"
+#include "features/acne/i_acne_features.h"
 #include "engine/component.h"
 
 namespace rp {

@@ -97,7 +97,7 @@ void AcneStick::TurnOver() {
 
 void AcneStick::HandOver() {
   if (ToolBoxManager* box = ToolBoxManager::Instance())
-    if (GameObject* end = box->SpawnAcneStickEnd(transform().position()))
+    if (GameObject* end = box->SpawnTool(acneStickEndPrefab, transform().position(), "the acne stick's loop end"))
       if (AcneStickEnd* loop = end->GetComponentInChildren<AcneStickEnd>(true)) loop->TakePoked(ListIAncePusOut);
   DestroyTool();
 }

@@ -6,6 +6,7 @@
 // pimples this end poked, then it goes. While a poke or the turn plays the drag is off; a
 // contact with a new pimple that still arrives during a poke is taken: the running poke
 // is finished at once, so every pimple in the list really is poked.
+#include <memory>
 #include <vector>
 
 #include "core/tools/i_spawn.h"
@@ -20,6 +21,7 @@ class Acne;
 class GameObject;
 class MoveToolMakeUp;
 class SpriteRenderer;
+class Template;
 
 class AcneStick : public ToolMakeUp, public ISpawn {
  public:
@@ -36,6 +38,7 @@ class AcneStick : public ToolMakeUp, public ISpawn {
   // What the half turn rotates: the picture's mount, placed halfway between the lancet and
   // the loop so the loop lands where the lancet was. Without one the picture turns itself.
   Ref<GameObject> turn;
+  std::shared_ptr<Template> acneStickEndPrefab;  // the loop end it hands over to
 
   // Asks the camera for the work framing, flies in after kCameraWait and, on arrival,
   // switches the drag on and announces itself on ActiveTool and ActiveEyeFollow.

@@ -5,7 +5,7 @@
 // surface in Restore mode, so brushing paints it in. When the brush is done (DoneBrush with
 // BrushAcnePeek) the whole feature goes, blackheads and strip with it, and the overlay's
 // page takes its place until it is peeled off.
-#include "core/character/i_acne_features.h"
+#include "features/acne/i_acne_features.h"
 #include "core/tools/object_make_up.h"
 #include "engine/math.h"
 #include "engine/ref.h"

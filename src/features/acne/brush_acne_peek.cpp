@@ -5,7 +5,6 @@
 #include "core/tools/i_move_tool_end.h"
 #include "core/tools/i_move_tool_spawn.h"
 #include "core/tools/move_tool_make_up.h"
-#include "core/tools/tool_box_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -48,8 +47,8 @@ void BrushAcnePeek::FixedUpdate() {
     OnReleaseTouch();
     return;
   }
-  ToolBoxManager* box = ToolBoxManager::Instance();
-  SetAudio(box && box->IsScratched());
+  ScratchCardCustom* surface = ScratchCardCustom::Instance();
+  SetAudio(surface && surface->IsScratched());
 }
 
 void BrushAcnePeek::OnReleaseTouch() {

@@ -3,10 +3,10 @@
 // scissors arrive (ActiveTool with Scissors), when its hint shows too. Cutting, once:
 // the trimmed bits fly off, the trigger goes off, the hair fades out over timeCut and the
 // feature goes. ForceFinish takes it off at once, for a resumed level.
-#include "core/character/i_acne_features.h"
+#include "features/acne/i_acne_features.h"
 #include "core/tools/object_make_up.h"
 #include "engine/ref.h"
-#include "features/eyes/i_get_trans.h"
+#include "core/tools/i_get_trans.h"
 
 namespace rp {
 

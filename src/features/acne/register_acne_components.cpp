@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/template.h"
 #include "features/acne/acne.h"
 #include "features/acne/acne_parent.h"
 #include "features/acne/acne_stick.h"
@@ -37,6 +38,7 @@ void RegisterAcneComponents(ComponentRegistry& registry) {
     r.Read("countAcne", c.countAcne);
     r.Read("offset", c.offset);
     r.Object("turn", c.turn);
+    r.Asset("acneStickEndPrefab", c.acneStickEndPrefab);
   });
   registry.Add<AcneStickEnd>("AcneStickEnd", [](AcneStickEnd& c, FieldReader& r) {
     LoadToolFields(c, r);

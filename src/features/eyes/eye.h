@@ -12,7 +12,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "features/eyes/i_eye.h"
-#include "features/eyes/i_get_trans.h"
+#include "core/tools/i_get_trans.h"
 
 namespace rp {
 

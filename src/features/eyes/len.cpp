@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
 #include "features/eyes/i_eye.h"
-#include "features/eyes/i_get_trans.h"
+#include "core/tools/i_get_trans.h"
 
 namespace rp {
 

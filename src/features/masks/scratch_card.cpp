@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/tools/tool_box_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -138,17 +137,16 @@ std::optional<Vec2> ScratchCard::BrushTexel() const {
 }
 
 void ScratchCard::Print(Vec2 texel) {
-  ToolBoxManager* box = ToolBoxManager::Instance();
   const bool inside = texel.x >= 0 && texel.y >= 0 && texel.x < float(mask_.width()) && texel.y < float(mask_.height());
   if (!inside) {
-    if (box) box->SetIsScratched(false);
+    isScratching = false;
     return;
   }
   const RectI changed = mask_.Stamp(stamp_, texel, mode_ == ScratchMode::Erase ? PaintMask::Blend::Add
                                                                                : PaintMask::Blend::ReverseSubtract);
   Reshow(changed);
   IsScratched = true;
-  if (box) box->SetIsScratched(true);
+  isScratching = true;
 }
 
 void ScratchCard::Reshow(RectI changed) {

@@ -44,6 +44,9 @@ class ScratchCard : public Component {
   bool init = false;             // the surface works only while set
   bool isFirstFrame = false;     // the mask is cleared on the next working frame
   bool IsScratched = false;      // a print landed in the mask this frame
+  // A print of the current pass landed on the layer, and no print has landed off it since:
+  // the brush is working the surface (its loop sound plays). Cleared when a pass begins or ends.
+  bool isScratching = false;
   Ref<SpriteRenderer> surface;   // the layer's renderer, which shows the painted picture
   Ref<EraseProgress> progress;   // the meter stepped after each working frame
 

@@ -1,6 +1,5 @@
 #include "features/masks/scratch_card_custom.h"
 
-#include "core/tools/tool_box_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -51,10 +50,16 @@ void ScratchCardCustom::ForceInitNew(std::function<void()> _onFinish) {
     if (ScratchCard* card = manager->Card.get()) {
       card->init = false;
       card->IsScratched = false;
+      card->isScratching = false;
     }
   if (EraseProgress* meter = eraseProgress.get()) meter->ResetProgress(mode == ScratchMode::Restore ? 1.0f : 0.0f);
-  if (ToolBoxManager* box = ToolBoxManager::Instance()) box->SetIsScratched(false);
   initRoutine_ = engine().routines().Start(*this, InitPass());
+}
+
+bool ScratchCardCustom::IsScratched() const {
+  const ScratchCardManager* manager = scratCardManager.get();
+  const ScratchCard* card = manager ? manager->Card.get() : nullptr;
+  return card && card->isScratching;
 }
 
 Routine ScratchCardCustom::InitPass() {

@@ -61,6 +61,9 @@ class ScratchCardCustom : public SingletonDontDestroy<ScratchCardCustom> {
   float GetEraseProgress() const;
   // True when _threshold <= p; then calls onFinishFromGirl first, if set.
   bool CheckProgessErase(float _threshold);
+  // True while the brush of the current pass is working the surface (see
+  // ScratchCard::isScratching); false without a surface.
+  bool IsScratched() const;
   // True when _threshold <= 1 - p; then calls onFinish and onFinishFromGirl, if set.
   bool CheckProgessRestore(float _threshold);
   // Ends the pass and shows its finished state in full: in Restore the layer shows its own

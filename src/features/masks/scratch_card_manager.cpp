@@ -1,6 +1,5 @@
 #include "features/masks/scratch_card_manager.h"
 
-#include "core/tools/tool_box_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -76,7 +75,7 @@ void ScratchCardManager::ClearMaterial() {
 
 void ScratchCardManager::EndScratch() {
   ClearMaterial();
-  if (ToolBoxManager* box = ToolBoxManager::Instance()) box->SetIsScratched(false);
+  if (ScratchCard* card = Card.get()) card->isScratching = false;
 }
 
 }  // namespace rp

@@ -3,7 +3,7 @@
 // camera, its materials (the layer picture, the brush, the progress cut-off), the brush
 // scale and the initial mode, and makes the feature's layer object the surface: the layer's
 // sprite renderer shows the painted picture from then on. EndScratch drops the materials
-// and clears the tool box's is-scratching flag. It sits on the surface's object.
+// and clears the surface's is-scratching flag. It sits on the surface's object.
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,7 +51,7 @@ class ScratchCardManager : public Component {
   void ResetScratchCard();
   // Drops the surface's materials.
   void ClearMaterial();
-  // Ends the pass: materials dropped, the tool box's is-scratching flag cleared.
+  // Ends the pass: materials dropped, the surface's is-scratching flag cleared.
   void EndScratch();
 };
 

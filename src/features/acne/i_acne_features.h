@@ -1,5 +1,5 @@
 #pragma once
-// What the character asks of the acne and pore features when a resumed level finishes
+// What the acne family asks of its features when a resumed level finishes
 // their actions at once. Each call brings the feature to its finished look immediately.
 namespace rp {
 

@@ -1,4 +1,4 @@
-#include "autoplay/stick_acne_strategy.h"
+#include "autoplay/acne/stick_acne_strategy.h"
 
 #include <limits>
 #include <string>

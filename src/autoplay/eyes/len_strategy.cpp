@@ -1,4 +1,4 @@
-#include "autoplay/len_strategy.h"
+#include "autoplay/eyes/len_strategy.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "autoplay/brush_acne_peek_strategy.h"
+#include "autoplay/acne/brush_acne_peek_strategy.h"
 
 #include <algorithm>
 #include <string>
