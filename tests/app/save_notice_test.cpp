@@ -21,7 +21,7 @@ bool NoticeShown(const std::filesystem::path& dataDir) {
   EngineConfig config;
   config.dataDir = dataDir.string();
   Engine engine(config);
-  RegisterGameComponents(engine.Service<ComponentRegistry>());
+  RegisterGame(engine);
   EXPECT_NE(Instantiate(engine, "Scenes/Main"), nullptr);
   engine.Tick(1.0f / 60);
   SaveNotice* notice = engine.scene().FindObjectOfType<SaveNotice>(true);
