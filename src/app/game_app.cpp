@@ -12,8 +12,10 @@
 #include "autoplay/autoplay_result.h"
 #include "autoplay/error_counter.h"
 #include "engine/app_info.h"
+#include "engine/atomic_file.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
+#include "engine/data_folder_lock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -96,6 +98,19 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   config.windowSize = cl_.size;
   config.dataDir = cl_.dataDir;
   AppInfo::ApplyDeviceDefaults(config);
+  // One game per data folder: held until the engine is gone.
+  std::string lockError;
+  bool heldElsewhere = false;
+  std::unique_ptr<DataFolderLock> lock = DataFolderLock::Take(config.dataDir, lockError, heldElsewhere);
+  if (heldElsewhere) {
+    Log().error("{}", lockError);
+    return kExitFolderInUse;
+  }
+  if (!lock) Log().error("{}; going on without the lock", lockError);
+  // With the lock held no other game writes here, so every temp file is a leftover.
+  if (lock)
+    for (const std::string& stale : RemoveStaleTempFiles(config.dataDir))
+      Log().info("removed {}, left by a save that was cut short", stale);
   Engine engine(config);
   if (!engine.renderer()) {
     Log().error("no renderer could be made; giving up");

@@ -5,7 +5,8 @@
 // exit, an early error included, prints the run's JSON summary line on stdout.
 //
 // Exit status: 0 a good run; 1 an error during the run (or content errors for --validate);
-// 2 a bad command line or settings file.
+// 2 a bad command line or settings file; 3 another game is running on the same data folder
+// (this one stops before it reads or writes anything there).
 #include "app/command_line.h"
 
 namespace rp {
@@ -18,6 +19,7 @@ class GameApp {
   static constexpr int kExitOk = 0;
   static constexpr int kExitFailed = 1;
   static constexpr int kExitBadInput = 2;
+  static constexpr int kExitFolderInUse = 3;
 
   explicit GameApp(CommandLine commandLine) : cl_(std::move(commandLine)) {}
   // Runs to the end; returns the process exit code.

@@ -1,8 +1,12 @@
 #pragma once
 // Writes player data so that a crash or a kill at any moment leaves either the old file
 // or the new one on disk, never a half-written mix: a temp file in the same folder,
-// written, flushed and synced, then renamed over the target.
+// written, flushed and synced, then renamed over the target. Every write has a temp file
+// of its own ("prefs.json.tmp-<process>-<n>"), so writers never share one; a failed write
+// removes its temp file, and one left behind by a kill is removed by RemoveStaleTempFiles
+// at the next start.
 #include <string>
+#include <vector>
 
 namespace rp {
 
@@ -13,5 +17,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // Adds `bytes` at the end of `path` (created when missing, with its folder) and syncs it;
 // what the file held before is never touched. On failure returns false with `error`.
 bool AppendToFileDurably(const std::string& path, const std::string& bytes, std::string& error);
+
+// True for the name of a temp file of WriteFileAtomically (or of the older fixed
+// "<name>.tmp" form).
+bool IsAtomicTempName(const std::string& fileName);
+// Removes the temp files of interrupted writes under `folder` (recursively) and returns
+// their paths. Call it only while no other process writes there (the data folder's lock).
+std::vector<std::string> RemoveStaleTempFiles(const std::string& folder);
 
 }  // namespace rp

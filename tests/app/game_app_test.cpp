@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/data_folder_lock.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 
@@ -72,6 +75,46 @@ TEST(GameApp, ABadCommandLineStillGivesTheSummaryLineToAutoplay) {
   test::GameProcess quiet = test::RunGame("--frames ten", dir.path());
   EXPECT_EQ(quiet.exitCode, GameApp::kExitBadInput);
   EXPECT_TRUE(quiet.stdoutLines.empty());
+}
+
+// Every file under `dir` with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::ReadText(entry.path());
+  return files;
+}
+
+TEST(GameApp, ASecondGameOnTheSameDataFolderStopsWithStatusThreeAndTouchesNothing) {
+  test::TempDir dir("app_lock");
+  const fs::path data = dir / "data";
+  // What a start would otherwise change: a damaged store to move aside, a stale temp file.
+  test::WriteText(data / "prefs.json", "{\"MONEY\": ");
+  test::WriteText(data / "prefs.json.tmp-4242-0", "{}");
+  std::string error;
+  bool elsewhere = false;
+  auto running = DataFolderLock::Take(data.string(), error, elsewhere);
+  ASSERT_NE(running, nullptr) << error;
+  const auto before = Snapshot(data);
+
+  const std::string args = "--headless --autoplay --frames 5 --data-dir " + Quoted(data.string());
+  test::GameProcess second = test::RunGame(args, dir.path());
+  EXPECT_EQ(second.exitCode, GameApp::kExitFolderInUse) << second.stderrText;
+  EXPECT_NE(second.stderrText.find("another game is already running on the data folder " + data.string()),
+            std::string::npos)
+      << second.stderrText;
+  const nlohmann::json summary = Summary(second);
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary.value("errors", 0), 1);
+  EXPECT_EQ(Snapshot(data), before);
+
+  // Once the first game is gone the next start clears the leftovers.
+  running.reset();
+  test::GameProcess next = test::RunGame("--headless --frames 2 --data-dir " + Quoted(data.string()), dir.path());
+  EXPECT_EQ(next.exitCode, GameApp::kExitOk) << next.stderrText;
+  EXPECT_NE(next.stderrText.find("removed " + (data / "prefs.json.tmp-4242-0").string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(data / "prefs.json.tmp-4242-0"));
+  EXPECT_EQ(test::ReadText(data / "prefs.json.bad-1"), "{\"MONEY\": ");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/atomic_file.h"
 #include "engine/prefs.h"
 #include "support/log_capture.h"
 
@@ -355,6 +356,11 @@ TEST_F(PrefsTest, AKillMidWriteLeavesOneWholeGeneration) {
     lastGen = gen;
   }
   EXPECT_FALSE(fs::exists(File("prefs.json.bad-1")));
+  // Kills leave temp files behind; the next start clears them and nothing else.
+  RemoveStaleTempFiles(dir.string());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"prefs.json"});
 }
 
 }  // namespace
