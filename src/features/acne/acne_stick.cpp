@@ -17,13 +17,8 @@
 namespace rp {
 
 void AcneStick::AwakeTool() {
-  moveTool = gameObject().GetComponentInChildren<MoveToolMakeUp>(true);
   sprite = gameObject().GetComponentInChildren<SpriteRenderer>(true);
   SetDrag(false);
-}
-
-void AcneStick::SetDrag(bool _on) {
-  if (MoveToolMakeUp* drag = moveTool.get()) drag->SetEnabled(_on);
 }
 
 void AcneStick::Initialize() {

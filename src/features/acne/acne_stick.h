@@ -19,7 +19,6 @@ namespace rp {
 
 class Acne;
 class GameObject;
-class MoveToolMakeUp;
 class SpriteRenderer;
 class Template;
 
@@ -30,7 +29,6 @@ class AcneStick : public ToolMakeUp, public ISpawn {
   static constexpr float kTurnTime = 0.5f;     // seconds of the half turn
 
   std::vector<Ref<Acne>> ListIAncePusOut;  // pimples poked so far, in order of contact
-  Ref<MoveToolMakeUp> moveTool;            // the drag, found among the children
   float timeInject = 0.25f;                // seconds of the prick and of the pull back
   int countAcne = 3;                       // pimples to poke before turning over
   Vec3 offset{0.25f, 0.25f, 0};            // approach point from the pimple
@@ -49,11 +47,10 @@ class AcneStick : public ToolMakeUp, public ISpawn {
   void OnTriggerPassed(Transform& target, std::function<void()> callBack) override;
 
  protected:
-  // Finds the drag and the picture and switches the drag off.
+  // Finds the picture and switches the drag off.
   void AwakeTool() override;
 
  private:
-  void SetDrag(bool _on);
   void Arrive();
   void AfterPoke();
   // The half turn, then the loop end takes over.

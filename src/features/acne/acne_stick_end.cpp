@@ -13,12 +13,6 @@
 
 namespace rp {
 
-void AcneStickEnd::AwakeTool() { moveTool = gameObject().GetComponentInChildren<MoveToolMakeUp>(true); }
-
-void AcneStickEnd::SetDrag(bool _on) {
-  if (MoveToolMakeUp* drag = moveTool.get()) drag->SetEnabled(_on);
-}
-
 void AcneStickEnd::Initialize() {
   arrived_ = true;
   SetDrag(true);

@@ -17,7 +17,6 @@
 namespace rp {
 
 class Acne;
-class MoveToolMakeUp;
 
 class AcneStickEnd : public ToolMakeUp, public ISpawn {
  public:
@@ -28,7 +27,6 @@ class AcneStickEnd : public ToolMakeUp, public ISpawn {
 
   std::vector<Ref<Acne>> ListIAncePusOut;  // pimples the lancet poked, handed over
   std::vector<Ref<Acne>> ListAcnePusEnd;   // pimples squeezed so far, in order of contact
-  Ref<MoveToolMakeUp> moveTool;            // the drag, found among the children
   float timePusEnd = 0.5f;                 // seconds of the lift after a squeeze
   int countAcne = 3;                       // pimples to squeeze; set by TakePoked
   Vec3 offset{0, 0.06f, 0};                // press point from the pimple
@@ -45,12 +43,7 @@ class AcneStickEnd : public ToolMakeUp, public ISpawn {
   // The squeeze at `target`; `callBack` squeezes the pimple at the end of the press.
   void OnTriggerPassed(Transform& target, std::function<void()> callBack) override;
 
- protected:
-  // Finds the drag.
-  void AwakeTool() override;
-
  private:
-  void SetDrag(bool _on);
   void AfterSqueeze();
   // Flies out (DoneActionMakeUp on arrival) and takes the squeezed pimples off the face.
   void Finish();

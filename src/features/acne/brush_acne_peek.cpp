@@ -14,12 +14,7 @@
 namespace rp {
 
 void BrushAcnePeek::AwakeTool() {
-  moveTool = gameObject().GetComponentInChildren<MoveToolMakeUp>(true);
   SetDrag(false);
-}
-
-void BrushAcnePeek::SetDrag(bool _on) {
-  if (MoveToolMakeUp* drag = moveTool.get()) drag->SetEnabled(_on);
 }
 
 void BrushAcnePeek::Initialize() {

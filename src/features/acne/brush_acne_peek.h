@@ -16,7 +16,6 @@
 
 namespace rp {
 
-class MoveToolMakeUp;
 class Sprite;
 
 class BrushAcnePeek : public ToolMakeUp, public ISpawn, public IRealeseTouch {
@@ -27,7 +26,6 @@ class BrushAcnePeek : public ToolMakeUp, public ISpawn, public IRealeseTouch {
 
   std::shared_ptr<Sprite> textMask;   // the brush stamp
   float minCompleteProgress = 0.6f;   // restored share at which the strip counts as laid
-  Ref<MoveToolMakeUp> moveTool;       // the drag, found among the children
   bool enable = false;                // reacting to touches
   bool isPlayingAudio = false;        // the spreading loop is playing
 
@@ -46,11 +44,10 @@ class BrushAcnePeek : public ToolMakeUp, public ISpawn, public IRealeseTouch {
   void OnDisable() override;
 
  protected:
-  // Finds the drag and switches it off.
+  // Switches the drag off.
   void AwakeTool() override;
 
  private:
-  void SetDrag(bool _on);
   void Arrive();
   void SetAudio(bool _on);
 };

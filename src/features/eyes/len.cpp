@@ -16,12 +16,7 @@
 namespace rp {
 
 void Len::AwakeTool() {
-  drag_ = Ref<MoveToolMakeUp>(gameObject().GetComponent<MoveToolMakeUp>());
   SetDrag(false);
-}
-
-void Len::SetDrag(bool _on) {
-  if (MoveToolMakeUp* drag = drag_.get()) drag->SetEnabled(_on);
 }
 
 void Len::SetData(std::shared_ptr<Sprite> _sprite, std::function<void()> _callback) {

@@ -12,7 +12,6 @@
 
 namespace rp {
 
-class MoveToolMakeUp;
 class Sprite;
 class SpriteRenderer;
 
@@ -39,13 +38,11 @@ class Len : public ToolMakeUp {
   void OnTriggerPassed(Transform& target, std::function<void()> callBack) override;
 
  protected:
-  // Takes its drag and switches it off until the lens has arrived.
+  // Switches its drag off until the lens has arrived.
   void AwakeTool() override;
 
  private:
-  void SetDrag(bool _on);
 
-  Ref<MoveToolMakeUp> drag_;
 };
 
 }  // namespace rp

@@ -15,7 +15,7 @@
 #include "features/acne/acne_parent.h"
 #include "features/acne/black_nose.h"
 #include "features/acne/nose_hair.h"
-#include "features/acne_test_scene.h"
+#include "features/acne/acne_test_scene.h"
 
 namespace rp {
 namespace {

@@ -23,7 +23,7 @@ void ExpectNear(Vec3 actual, Vec2 expected, const std::string& what = "") {
 Transform& PlaceDraggable(FixtureWorld& world, Vec2 at) {
   GameObject* go = Instantiate(world.engine, "Tools/FixtureStick");
   go->transform().SetPosition({at, 0});
-  go->GetComponent<FixtureTool>()->drag->SetEnabled(true);
+  go->GetComponent<FixtureTool>()->moveTool()->SetEnabled(true);
   world.Tick();
   return go->transform();
 }
@@ -109,7 +109,7 @@ TEST(ToolsToolDrag, HoldsStillWhileASettingsLayerIsOpenAndRegrabsAfterwards) {
 TEST(ToolsToolDrag, SwitchingTheDragOnMidTouchTakesAFreshGrab) {
   FixtureWorld world;
   Transform& tool = PlaceDraggable(world, {0, 0});
-  auto* drag = tool.gameObject().GetComponent<FixtureTool>()->drag.get();
+  auto* drag = tool.gameObject().GetComponent<FixtureTool>()->moveTool();
   Drag(world, {1, 0}, {{2, 0}});
   drag->SetEnabled(false);
   world.MoveTo({3, 0});

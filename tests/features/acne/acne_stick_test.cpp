@@ -12,7 +12,7 @@
 #include "features/acne/acne.h"
 #include "features/acne/acne_stick.h"
 #include "features/acne/acne_stick_end.h"
-#include "features/acne_test_scene.h"
+#include "features/acne/acne_test_scene.h"
 #include "support/log_capture.h"
 
 namespace rp {
@@ -87,7 +87,7 @@ TEST_F(StickFixture, PokeOpensThePimpleWithItsSoundAndTap) {
   scene.PutTipOn(stick->gameObject(), kPimples[0]);
   ASSERT_EQ(stick->ListIAncePusOut.size(), 1u);
   EXPECT_EQ(stick->ListIAncePusOut[0].get(), acne[0]);
-  EXPECT_FALSE(stick->moveTool->enabled()) << "no dragging while the poke plays";
+  EXPECT_FALSE(stick->moveTool()->enabled()) << "no dragging while the poke plays";
   EXPECT_EQ(acne[0]->currentStatus, StatusAcne::pus) << "the pimple opens at the prick, not at the contact";
   scene.Lift();
   scene.TickSeconds(kPoke);
@@ -97,7 +97,7 @@ TEST_F(StickFixture, PokeOpensThePimpleWithItsSoundAndTap) {
   EXPECT_EQ(scene.feedback->vibrations, 1);
   EXPECT_FALSE(Hinted(0));
   EXPECT_FLOAT_EQ(Alpha(acne[0]->pusOut), 1);
-  EXPECT_TRUE(stick->moveTool->enabled());
+  EXPECT_TRUE(stick->moveTool()->enabled());
   // Pulled back clear of the pimple.
   const Vec3 at = stick->transform().position();
   EXPECT_NEAR(at.x, kPimples[0].x + 0.5f, 1e-3f);
@@ -124,7 +124,7 @@ TEST_F(StickFixture, TurnsOverAfterTheThirdDistinctPimpleAndHandsItsPimplesOn) {
   scene.Lift();
   scene.TickSeconds(kPoke + 0.1f);
   ASSERT_EQ(Stick(), stick) << "turning over";
-  EXPECT_FALSE(stick->moveTool->enabled()) << "no dragging while it turns";
+  EXPECT_FALSE(stick->moveTool()->enabled()) << "no dragging while it turns";
   const Vec3 stood = stick->transform().position();
   scene.TickSeconds(AcneStick::kTurnTime);
   EXPECT_EQ(Stick(), nullptr) << "the lancet is gone";
@@ -135,7 +135,7 @@ TEST_F(StickFixture, TurnsOverAfterTheThirdDistinctPimpleAndHandsItsPimplesOn) {
   ASSERT_EQ(end->ListIAncePusOut.size(), 3u);
   EXPECT_EQ(end->ListIAncePusOut[2].get(), acne[2]);
   EXPECT_EQ(end->countAcne, 3);
-  EXPECT_TRUE(end->moveTool->enabled());
+  EXPECT_TRUE(end->moveTool()->enabled());
   EXPECT_EQ(scene.arrivals.size(), 2u) << "the loop end announces itself too";
   // The loop waits for the poked pimples only; the untouched ones are left alone.
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Hinted(i)) << "poked pimple " << i;

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "features/acne/black_nose.h"
 #include "features/acne/brush_acne_peek.h"
-#include "features/acne_test_scene.h"
+#include "features/acne/acne_test_scene.h"
 #include "features/masks/erase_progress.h"
 #include "features/masks/scratch_card.h"
 #include "features/masks/scratch_card_custom.h"
@@ -72,7 +72,7 @@ struct BrushFixture : ::testing::Test {
 
 TEST_F(BrushFixture, ArrivalOpensTheStripOnThePaintSurface) {
   EXPECT_EQ(scene.framings, std::vector<TypeOfAction>{TypeOfAction::BrushAcnePeek});
-  EXPECT_FALSE(brush->moveTool->enabled());
+  EXPECT_FALSE(brush->moveTool()->enabled());
   scene.TickSeconds(BrushAcnePeek::kCameraWait + 0.75f + 0.02f);
   EXPECT_EQ(scene.arrivals, std::vector<TypeOfAction>{TypeOfAction::BrushAcnePeek});
   EXPECT_FALSE(brush->enable) << "a quarter second passes before it reacts";
@@ -87,7 +87,7 @@ TEST_F(BrushFixture, ArrivalOpensTheStripOnThePaintSurface) {
   scene.TickSeconds(BlackNose::kStripShowDelay + 0.02f);
   EXPECT_FLOAT_EQ(nose->spriteAcnePeek->color.a, 1);
   EXPECT_TRUE(brush->enable);
-  EXPECT_TRUE(brush->moveTool->enabled());
+  EXPECT_TRUE(brush->moveTool()->enabled());
 }
 
 TEST_F(BrushFixture, CompletesOnlyAtTheThresholdAndOnlyWithNoFingerDown) {
@@ -107,7 +107,7 @@ TEST_F(BrushFixture, CompletesOnlyAtTheThresholdAndOnlyWithNoFingerDown) {
 
   scene.Lift();  // the next physics steps see no finger
   EXPECT_FALSE(brush->enable);
-  EXPECT_FALSE(brush->moveTool->enabled());
+  EXPECT_FALSE(brush->moveTool()->enabled());
   EXPECT_EQ(nose->spriteAcnePeek->sprite, stripPicture) << "the strip shows whole, unmasked";
   EXPECT_TRUE(meter.isCompleted);
   EXPECT_TRUE(scene.brushesDone.empty()) << "DoneBrush waits for the fly-out";

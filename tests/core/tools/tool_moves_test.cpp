@@ -145,10 +145,10 @@ TEST(ToolsToolMoves, ADraggedToolFinishesItsSpotFliesOutAndEndsTheAction) {
   Ref<GameObject> tool(spawned);
   auto* fixture = spawned->GetComponent<FixtureTool>();
   EXPECT_EQ(camera.count, 1);
-  EXPECT_FALSE(fixture->drag->enabled());
+  EXPECT_FALSE(fixture->moveTool()->enabled());
   world.TickSeconds(1.05f + 0.75f);
   EXPECT_EQ(arrived.count, 1);
-  EXPECT_TRUE(fixture->drag->enabled());
+  EXPECT_TRUE(fixture->moveTool()->enabled());
   ExpectNear(spawned->transform().position(), kEnablePoint, "arrived");
 
   // Drag the tool up until its tip (0.5 above it) meets the spot.
@@ -159,7 +159,7 @@ TEST(ToolsToolMoves, ADraggedToolFinishesItsSpotFliesOutAndEndsTheAction) {
   EXPECT_TRUE(spot->doneObject);
   EXPECT_EQ(fixture->passes, 1);
   EXPECT_EQ(doneBrush.count, 1);
-  EXPECT_FALSE(fixture->drag->enabled());
+  EXPECT_FALSE(fixture->moveTool()->enabled());
   EXPECT_EQ(doneAction.count, 0);
   world.TickSeconds(1);
   EXPECT_EQ(doneAction.count, 1);

@@ -23,7 +23,7 @@
 #include "features/acne/brush_acne_peek.h"
 #include "features/acne/nose_hair.h"
 #include "features/acne/pulse_scale.h"
-#include "features/acne_test_scene.h"
+#include "features/acne/acne_test_scene.h"
 #include "support/log_capture.h"
 
 namespace rp {
