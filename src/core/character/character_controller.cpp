@@ -31,15 +31,19 @@ void CharacterController::Awake() {
 void CharacterController::RestoreAndStart() {
   const int doneSteps = GetSaveProgress();
   if (doneSteps != 0) {
-    Ref<CharacterController> self(this);
-    DelayUtils::DelaySeconds(kDelayStartResumed, [self] {
-      // A character taken off screen meanwhile (the player quit) has no level to start.
-      if (!self) return;
-      if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance()) sequencer->StartGame();
-    });
+    StartAfter(kDelayStartResumed);
     return;
   }
   ShowHelpHer();
+}
+
+void CharacterController::StartAfter(float _seconds) {
+  Ref<CharacterController> self(this);
+  DelayUtils::DelaySeconds(_seconds, [self] {
+    // A character taken off screen meanwhile (the player quit) has no level to start.
+    if (!self) return;
+    if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance()) sequencer->StartGame();
+  });
 }
 
 void CharacterController::ShowHelpHer() {
@@ -48,7 +52,13 @@ void CharacterController::ShowHelpHer() {
     at = talk->transform().position();
   else
     Log().error("character \"{}\": no talk point (posTalk); the plea is shown at the character", gameObject().name());
-  HelpHerPanelHook::Of(engine()).ShowHepHer(at);
+  if (IHelpHerPanel* panel = HelpHerPanelHook::Of(engine())) {
+    panel->ShowHepHer(at);
+    return;
+  }
+  // No panel to tap: the makeover starts by itself when the plea would have shown.
+  Log().info("help-her plea at ({}, {}): no panel attached, the makeover starts by itself", at.x, at.y);
+  StartAfter(kDelayShowPlea);
 }
 
 int CharacterController::GetSaveProgress() {

@@ -12,16 +12,20 @@
 #include "core/data/steps_make_up.h"
 #include "core/data/type_of_action.h"
 #include "core/save/data_id_save_make_up.h"
+#include "core/sequencer/i_character.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 
 namespace rp {
 
-class CharacterController : public Component {
+class CharacterController : public Component, public ICharacter {
  public:
   // Game seconds between the restore of a resumed level and its first action.
   static constexpr float kDelayStartResumed = 0.5f;
+  // Game seconds between asking for the plea and the moment it would show; a level with no
+  // help-her panel attached starts then.
+  static constexpr float kDelayShowPlea = 0.5f;
 
   std::shared_ptr<StepsMakeUp> stepsMakeUp;       // the level's script
   Ref<GameObject> container;                      // the character's movable root
@@ -48,7 +52,7 @@ class CharacterController : public Component {
   // one action kind, then wears the saved pick of that kind again when it has one.
   void ForceFinishAction(TypeOfAction _kind);
   // Stands the character on the bottom edge of the view as framed now (the end framing).
-  void SetPosEndMakeUp();
+  void SetPosEndMakeUp() override;
 
  private:
   // The story level being played.
@@ -57,6 +61,8 @@ class CharacterController : public Component {
   void RestoreAndStart();
   // Opens the help-her plea at the talk point; its button starts the level.
   void ShowHelpHer();
+  // Starts the makeover after `_seconds` of game time, unless the character is gone by then.
+  void StartAfter(float _seconds);
   // Publishes the saved pick of `_kind` on ChooseOptionFinal.
   void WearSavedPick(TypeOfAction _kind);
   bool HasOption(TypeOfAction _kind) const;

@@ -1,7 +1,6 @@
 #include "core/save/save_progress_make_up.h"
 
 #include "core/sequencer/game_manager.h"
-#include "core/sequencer/step_make_up_handle.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -74,12 +73,10 @@ void SaveProgressMakeUp::SaveIdChooseOption(int _level, TypeOfAction _kind, int 
   Save();
 }
 
-void SaveProgressMakeUp::UpdateCountStep(int _level, int _curStep) {
+void SaveProgressMakeUp::UpdateCountStep(int _level, int _curStep, float _progressMakeUp) {
   if (DataIdSaveMakeUp* record = GetDataSaveMakeUpByLevel(_level)) {
     record->cntDoneStep = _curStep;
-    StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
-    const float ratio = sequencer ? sequencer->GetProgressMakeUp() : 0.0f;
-    record->progress = int(ratio * 100.0f);
+    record->progress = int(_progressMakeUp * 100.0f);
     if (record->progress == 100) record->replay = true;
   }
   Save();

@@ -32,9 +32,9 @@ class SaveProgressMakeUp : public SingletonDontDestroy<SaveProgressMakeUp> {
   int GetIdSaveProgress(int _level, TypeOfAction _kind) const;
   // Stores a first pick (only saved-pick kinds have a field), then saves.
   void SaveIdChooseOption(int _level, TypeOfAction _kind, int _id);
-  // Stores the finished steps and the sequencer's finished-steps percentage; 100 marks the
-  // level replayable. Saves.
-  void UpdateCountStep(int _level, int _curStep);
+  // Stores the finished steps and the share of the script they make (`_progressMakeUp`,
+  // 0..1, as the sequencer counts it) as a percentage; 100 marks the level replayable. Saves.
+  void UpdateCountStep(int _level, int _curStep, float _progressMakeUp);
   // True when playing this level starts from scratch (story first), false when it resumes.
   // A completed level goes back to 0 % (and 0 finished steps) in memory; a level past the
   // records gets empty records appended up to it.

@@ -2,11 +2,11 @@
 
 #include "core/character/back_ground_controller.h"
 #include "core/character/camera_handle.h"
-#include "core/character/character_controller.h"
 #include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/save/save_progress_make_up.h"
+#include "core/sequencer/i_character.h"
 #include "core/sequencer/game_manager.h"
 #include "core/tools/tool_box_manager.h"
 #include "engine/log.h"
@@ -115,7 +115,7 @@ void StepMakeUpHandle::NextAction() {
   SaveProgressMakeUp* save = SaveProgressMakeUp::Instance();
   if (CheckIsDoneMakeUp()) {
     ++countStep;
-    if (save) save->UpdateCountStep(level, countStep);
+    if (save) save->UpdateCountStep(level, countStep, GetProgressMakeUp());
     DoneMakeUp();
     return;
   }
@@ -125,7 +125,7 @@ void StepMakeUpHandle::NextAction() {
     countAction_ = 0;
     GameFlowHooks::Of(engine()).publisherLog().SendAdLog(AdLogType::Interstitial, "doneStep", level);
     DelayUtils::DelaySeconds(kDelayDoneStep, [] { RxManager::DoneStepMakeUp().Publish(true); });
-    if (save) save->UpdateCountStep(level, countStep);
+    if (save) save->UpdateCountStep(level, countStep, GetProgressMakeUp());
     return;
   }
   ++countAction_;
@@ -185,7 +185,7 @@ void StepMakeUpHandle::MoveCharacterToEnd() {
   GameManager* game = GameManager::Instance();
   GameObject* character = game ? game->GetCurCharacter() : nullptr;
   if (!character) return;  // the level was left while the fade ran
-  if (auto* controller = character->GetComponent<CharacterController>()) controller->SetPosEndMakeUp();
+  if (auto* controller = character->GetComponent<ICharacter>()) controller->SetPosEndMakeUp();
 }
 
 void StepMakeUpHandle::ShowStoryEndBackground() {
