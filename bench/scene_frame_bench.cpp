@@ -1,7 +1,11 @@
 // A frame of a busy scene: 500 sprite objects (a few of them spinning or drifting, as tools
 // and effects do) and 50 trigger colliders, one of them a tool dragged across the others.
-// Measured twice in the same run: the update alone, and the update plus an offscreen draw
-// at 1080x1920, so their ratio shows what drawing costs on top of the game logic.
+// Measured in the same run: the update alone; the update plus an offscreen draw at
+// 1080x1920, each drawn frame finished by waiting for the driver (the offscreen renderer
+// does so at the end of every frame), so it times the fill and not just the submission; and
+// the same 500 pictures drawn with plain SDL calls into the same target and waited for the
+// same way, the floor for our drawing layer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -88,7 +92,53 @@ void BM_SceneFrame_UpdateAndDraw1080x1920(benchmark::State& state) {
   }
   for (auto _ : state) scene.Frame(true);
 }
-BENCHMARK(BM_SceneFrame_UpdateAndDraw1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame_UpdateAndDraw1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The busy scene's pictures as BusyScene places them (100 px a unit around the output's
+// middle, the movers turned), drawn with SDL_RenderCopyEx; one pixel read back waits for
+// the driver.
+void BM_SceneFrame_PlainSdlFloor1080x1920(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  const int w = 1080, h = 1920;
+  SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  auto texture = [r](const Sprite& sprite) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
+    SDL_UpdateTexture(t, nullptr, sprite.image().rgba.data(), sprite.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  };
+  SDL_Texture* small = texture(*SolidSprite(64, 244, 167, 185));
+  SDL_Texture* large = texture(*SolidSprite(256, 191, 232, 220));
+  uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  float t = 0;
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    SDL_SetRenderTarget(r, out);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (int i = 0; i < 500; ++i) {
+      const int size = i % 10 == 0 ? 256 : 64;
+      const float cx = float(w) / 2 + (float(i % 25) * 0.4f - 5) * 100, cy = float(h) / 2 - (float(i / 25) * 0.9f - 9) * 100;
+      SDL_FRect d{cx - float(size) / 2, cy - float(size) / 2, float(size), float(size)};
+      const double angle = i % 50 == 0 ? -double(t * 90 + float(i / 50)) : 0.0;
+      SDL_RenderCopyExF(r, size == 256 ? large : small, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+  }
+  SDL_DestroyTexture(small);
+  SDL_DestroyTexture(large);
+  SDL_DestroyTexture(out);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_SceneFrame_PlainSdlFloor1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace rp

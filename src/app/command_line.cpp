@@ -41,6 +41,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   };
   const std::map<std::string, bool*> switches = {
       {"--headless", &cl.headless}, {"--autoplay", &cl.autoplay}, {"--realtime", &cl.realtime},
+      {"--frame-times", &cl.frameTimes},
       {"--validate", &cl.validate}, {"--help", &cl.help},
   };
   for (size_t i = 0; i < args.size(); ++i) {
@@ -78,6 +79,8 @@ std::string UsageText() {
          "  --seed N           seed of the game's random choices\n"
          "  --config FILE      settings file (JSON), e.g. the SDK hosts\n"
          "  --realtime         pace autoplay to the clock, for watching\n"
+         "  --frame-times      print a histogram of frame times, start-up time and peak memory\n"
+         "                     at the end (headless runs then draw every frame)\n"
          "  --validate         load every template and data asset; exit 1 on any error\n";
 }
 

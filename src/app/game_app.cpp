@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "app/frame_time_report.h"
 #include "app/known_settings.h"
 #include "app/register_game.h"
 #include "engine/render/screenshots.h"
@@ -19,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/render/renderer.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
@@ -116,7 +119,8 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
     Log().error("no renderer could be made; giving up");
     return kExitFailed;
   }
-  engine.drawEveryFrame = !cl_.headless;
+  // Frame times are of whole frames, drawing included, also when nobody watches.
+  engine.drawEveryFrame = !cl_.headless || cl_.frameTimes;
   RegisterGame(engine);
   Screenshots::SetFolder(engine, cl_.screenshots);
 
@@ -130,10 +134,14 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   bool firstShotTaken = false;
   Uint64 frameStart = SDL_GetPerformanceCounter();
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+  std::optional<FrameTimeReport> report;
+  if (cl_.frameTimes) report.emplace(kFrameSeconds);
   while (!engine.quitRequested()) {
+    if (report) report->BeginFrame();
     PlatformEvents events = PumpSdlEvents(engine);
     if (events.quit) engine.Quit();
     engine.Tick(kFrameSeconds);
+    if (report) report->EndFrame(engine.renderer() ? engine.renderer()->framesDrawn() : 0);
     ++frame;
     if (!firstShotTaken) {
       Screenshots::Take(engine, "first_frame");
@@ -150,6 +158,7 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   }
   Screenshots::Take(engine, "last_frame");
   engine.prefs().Save();
+  if (report) std::fprintf(stderr, "%s", report->Text().c_str());
   if (player) result = player->Result(0);
   return kExitOk;
 }

@@ -61,6 +61,12 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
+// What the frame drawn since the last BeginFrame has cost the device so far.
+struct FrameStats {
+  long draws = 0;            // geometry draws and clears
+  double pixelsFilled = 0;   // area they covered, each clipped to its target and clip
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -87,6 +93,13 @@ class RenderBackend {
   virtual bool ReadPixels(Image& out) = 0;
   // False when the device cannot do a blend mode (it then draws with the nearest one).
   virtual bool SupportsBlend(BlendMode) const { return true; }
+  // Blocks until the device has finished everything submitted so far, so that a timing
+  // includes the fill and not just the submission (benchmarks).
+  virtual void WaitIdle() {}
+  const FrameStats& frameStats() const { return stats_; }
+
+ protected:
+  FrameStats stats_;  // kept by the implementation
 };
 
 // Writes an image as PNG; returns an error text or empty on success.

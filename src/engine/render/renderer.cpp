@@ -33,6 +33,7 @@ void Renderer::Render(Scene& scene) {
   DrawWorld(scene);
   DrawScreenPasses(scene);
   backend_->EndFrame();
+  ++framesDrawn_;
 }
 
 void Renderer::MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& out) const {

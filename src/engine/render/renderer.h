@@ -41,6 +41,8 @@ class Renderer {
   std::string CaptureFrame(const std::string& pngPath);
 
   RenderBackend& backend() { return *backend_; }
+  // Frames drawn so far (captures included).
+  long framesDrawn() const { return framesDrawn_; }
   Vec2i outputSize() const { return backend_->outputSize(); }
   // The texture of a sprite for this backend (created or refreshed as needed).
   TextureId TextureFor(const Sprite& sprite) { return textures_.TextureFor(sprite); }
@@ -57,6 +59,7 @@ class Renderer {
   TextureCache textures_;
   MaskCompositor compositor_;
   bool warnedNoMasks_ = false;
+  long framesDrawn_ = 0;
   // Reused every frame, so drawing allocates nothing once warmed up.
   std::vector<WorldDrawable*> drawables_;
   std::vector<const SpriteMask*> masks_;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "engine/render/covered_area.h"
 #include "engine/render/sdl_video.h"
 
 namespace rp {
@@ -231,12 +232,25 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     if (w > 0 && h > 0 && (w != outputSize_.x || h != outputSize_.y)) MakeOutput({w, h});
   }
   BindTarget(output_);
+  stats_ = {};
   ClearTarget(clear);
 }
 
 void SdlRenderBackend::BindTarget(SDL_Texture* texture) {
   SDL_SetRenderTarget(renderer_, texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  targetSize_ = {w, h};
+}
+
+RectI SdlRenderBackend::DrawableArea() const {
+  RectI area{0, 0, targetSize_.x, targetSize_.y};
+  if (!clip_) return area;
+  const int x0 = std::max(area.x, clip_->x), y0 = std::max(area.y, clip_->y);
+  const int x1 = std::min(area.x + area.w, clip_->x + clip_->w), y1 = std::min(area.y + area.h, clip_->y + clip_->h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 void SdlRenderBackend::SetTarget(TextureId target) {
@@ -245,6 +259,7 @@ void SdlRenderBackend::SetTarget(TextureId target) {
 }
 
 void SdlRenderBackend::SetClip(std::optional<RectI> clip) {
+  clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -256,6 +271,9 @@ void SdlRenderBackend::SetClip(std::optional<RectI> clip) {
 void SdlRenderBackend::ClearTarget(Color c) {
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   SDL_RenderClear(renderer_);
+  // SDL clears the whole target whatever the clip says.
+  ++stats_.draws;
+  stats_.pixelsFilled += double(targetSize_.x) * double(targetSize_.y);
 }
 
 void SdlRenderBackend::DrawGeometry(TextureId id, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -278,6 +296,8 @@ void SdlRenderBackend::DrawGeometry(TextureId id, std::span<const Vertex> vertic
     SDL_SetRenderDrawBlendMode(renderer_, sdlMode);
   SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
                      int(indices.size()));
+  ++stats_.draws;
+  stats_.pixelsFilled += CoveredArea(vertices, indices, DrawableArea());
 }
 
 void SdlRenderBackend::EndFrame() {
@@ -288,8 +308,22 @@ void SdlRenderBackend::EndFrame() {
     SDL_RenderPresent(renderer_);
     BindTarget(output_);
   } else {
-    SDL_RenderFlush(renderer_);
+    // Nothing presents an offscreen frame, so nothing would hold the game back to the pace
+    // of the device: finishing each frame keeps the driver's queue (and the copies it makes
+    // of textures changed while in use) from growing without end.
+    WaitIdle();
   }
+}
+
+void SdlRenderBackend::WaitIdle() {
+  // SDL has no finish call; reading one pixel back makes the driver complete every draw
+  // queued before it.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (previous != output_) SDL_SetRenderTarget(renderer_, output_);
+  uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  if (previous != output_) SDL_SetRenderTarget(renderer_, previous);
 }
 
 bool SdlRenderBackend::ReadPixels(Image& out) {

@@ -52,6 +52,7 @@ class SdlRenderBackend : public RenderBackend {
   void EndFrame() override;
   bool ReadPixels(Image& out) override;
   bool SupportsBlend(BlendMode mode) const override;
+  void WaitIdle() override;
 
  private:
   struct Slot {
@@ -66,6 +67,8 @@ class SdlRenderBackend : public RenderBackend {
   void ProbeBlendModes();
   SDL_Texture* Lookup(TextureId id) const;
   void BindTarget(SDL_Texture* texture);
+  // Where the current target lets drawing land: its rectangle, cut by the clip.
+  RectI DrawableArea() const;
 
   std::unique_ptr<SdlVideo> video_;
   SDL_Window* window_ = nullptr;
@@ -76,6 +79,8 @@ class SdlRenderBackend : public RenderBackend {
   bool windowed_ = false;  // frames are presented in the window
   Vec2i outputSize_;
   SDL_Texture* output_ = nullptr;
+  Vec2i targetSize_;
+  std::optional<RectI> clip_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::array<int, kBlendModes> sdlBlend_{};  // SDL_BlendMode per BlendMode, -1 when unusable
