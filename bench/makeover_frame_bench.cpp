@@ -24,7 +24,7 @@ constexpr Vec2i kScreen{1080, 1920};
 
 struct MakeoverScreen {
   MakeoverScreen() : engine(Config()) {
-    RegisterGameComponents(engine.Service<ComponentRegistry>());
+    RegisterGame(engine);
     ok = Instantiate(engine, "Scenes/Main") != nullptr && engine.renderer();
     engine.Tick(1.0f / 60);
     HomeFlow* home = engine.scene().FindObjectOfType<HomeFlow>();

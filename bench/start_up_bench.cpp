@@ -23,7 +23,7 @@ std::unique_ptr<Engine> StartGame() {
   c.headless = true;
   c.createRenderer = true;
   auto engine = std::make_unique<Engine>(c);
-  RegisterGameComponents(engine->Service<ComponentRegistry>());
+  RegisterGame(*engine);
   if (!Instantiate(*engine, "Scenes/Main")) return nullptr;
   engine->RequestDraw();
   engine->Tick(1.0f / 60);
