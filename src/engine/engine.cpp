@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/component_registry.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   gCurrent = this;
   resources_ = std::make_unique<Resources>(config_.resourcesDir);
   prefs_ = std::make_unique<Prefs>(config_.dataDir);
+  audio_ = std::make_unique<Audio>(*this);
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<Physics2D>(*this);
   tweens_ = std::make_unique<TweenManager>();
@@ -40,6 +42,7 @@ Engine::~Engine() {
   tweens_.reset();
   physics_.reset();
   renderer_.reset();
+  audio_.reset();
   // Services hold per-engine game state; drop them in reverse order of creation.
   services_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
@@ -78,6 +81,7 @@ void Engine::Tick(float dt) {
     if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+  audio_->Update(time_.unscaledDeltaTime);
 
   if (renderer_ && (drawEveryFrame || drawRequested_)) {
     drawRequested_ = false;

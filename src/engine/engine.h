@@ -17,6 +17,7 @@
 
 namespace rp {
 
+class Audio;
 class Scene;
 class Input;
 class Physics2D;
@@ -27,7 +28,7 @@ class Prefs;
 class Renderer;
 
 struct EngineConfig {
-  bool headless = true;          // offscreen rendering, no window, no audio device
+  bool headless = true;          // offscreen rendering, no window, no audio device (silent sound)
   bool createRenderer = false;   // tests that do not draw leave this off
   Vec2i windowSize{540, 960};    // window size (or offscreen target size)
   std::string resourcesDir;      // authored content; empty: the built-in resources folder
@@ -59,11 +60,13 @@ class Engine {
   Routines& routines() { return *routines_; }
   Resources& resources() { return *resources_; }
   Prefs& prefs() { return *prefs_; }
+  // Sound: the device (silent when headless), clips, mixers and voices.
+  Audio& audio() { return *audio_; }
   // Null when the engine was built without a renderer.
   Renderer* renderer() { return renderer_.get(); }
 
   // One frame: input, fixed steps with trigger events, Update, routines, LateUpdate,
-  // tweens, drawing (when asked for), end-of-frame work, deferred destruction.
+  // tweens, sound, drawing (when asked for), end-of-frame work, deferred destruction.
   // `dt` is real seconds; game time advances by dt * timeScale.
   void Tick(float dt);
   // Asks for the next frame to be drawn (headless runs draw only frames someone needs).
@@ -100,6 +103,7 @@ class Engine {
   Time time_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<TweenManager> tweens_;
