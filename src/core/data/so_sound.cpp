@@ -62,4 +62,10 @@ void SO_Sound::Read(const DataNode& node, SO_Sound& out) {
     node[key].ReadList(out.*member, [](const DataNode& e, std::string& clip) { e.ReadSound(clip); });
 }
 
+const std::string* SO_Sound::Clip(std::string_view _field) const {
+  for (const auto& [key, member] : kClips)
+    if (_field == key) return &(this->*member);
+  return nullptr;
+}
+
 }  // namespace rp

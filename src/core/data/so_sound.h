@@ -3,6 +3,7 @@
 // path of an audio clip; "" is no sound. Three entries are lists the player cycles through.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/data_reader.h"
@@ -61,6 +62,9 @@ class SO_Sound : public SO_Base {
   }
   // A path with no clip behind it is reported and left empty.
   static void Read(const DataNode& node, SO_Sound& out);
+  // The clip of a single-clip field named as in the table ("peel_off"); null for a name
+  // that is no such field (the lists are not reached this way).
+  const std::string* Clip(std::string_view _field) const;
 };
 
 }  // namespace rp
