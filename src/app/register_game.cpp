@@ -29,7 +29,6 @@
 #include "features/eyes/eyes_family.h"
 #include "features/masks/masks_family.h"
 #include "ui/register_ui_game_components.h"
-#include "ui/screens/home_flow.h"
 
 namespace rp {
 
@@ -59,11 +58,6 @@ void RegisterGame(Engine& engine) {
   RegisterSequencerComponents(registry);
   AddToolFamilies(engine);
   RegisterUiGameComponents(registry);
-  registry.Add<HomeFlow>("HomeFlow", [](HomeFlow& c, FieldReader& r) {
-    r.ComponentRef("buttonStart", c.buttonStart);
-    r.Object("homePanel", c.homePanel);
-    r.Object("makeUpScreen", c.makeUpScreen);
-  });
 }
 
 void RegisterGameContent(ContentValidator& v) {

@@ -13,10 +13,13 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "ui/end_screens/done_step_panel.h"
 #include "ui/options/make_up_panel.h"
-#include "ui/screens/home_flow.h"
+#include "ui/end_screens/end_make_up_panel.h"
+#include "ui/screens/home_panel.h"
+#include "ui/screens/loading_panel.h"
 
 namespace rp {
 
@@ -79,6 +82,7 @@ AutoplayResult AutoPlayer::Result(int errors) const {
   r.frames = frames_;
   r.errors = errors;
   r.stalled = stalled_;
+  r.kinds = kinds_;
   return r;
 }
 
@@ -113,6 +117,14 @@ void AutoPlayer::StopStrategy() {
 void AutoPlayer::FollowAction() {
   const std::optional<ActionKey> now = CurrentAction();
   if (now == current_) return;
+  // The action left behind is complete when the sequencer went on to another one, or the
+  // level it belonged to is over.
+  if (current_) {
+    StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
+    const bool levelOver = sequencer && sequencer->curStepMakeUp &&
+                           size_t(sequencer->countStep) >= sequencer->curStepMakeUp->ListStepsMakeUp.size();
+    if (now || levelOver) kinds_.insert(std::string(ToString(current_->kind)));
+  }
   StopStrategy();
   if (ctx_->finger().down()) ctx_->finger().Release();
   current_ = now;
@@ -129,9 +141,30 @@ void AutoPlayer::FollowAction() {
 }
 
 Button* AutoPlayer::PlayButton() const {
-  HomeFlow* home = Shown<HomeFlow>(engine());
+  HomePanel* home = Shown<HomePanel>(engine());
   Button* play = home ? home->buttonStart.get() : nullptr;
   return ctx_->Tappable(play) ? play : nullptr;
+}
+
+Button* AutoPlayer::EndCollectButton() const {
+  EndMakeUpPanel* end = Shown<EndMakeUpPanel>(engine());
+  Button* collect = end ? end->buttonCollect.get() : nullptr;
+  return ctx_->Tappable(collect) ? collect : nullptr;
+}
+
+void AutoPlayer::PhotographScreens() {
+  std::string screen;
+  if (Shown<LoadingPanel>(engine())) screen = "loading";
+  else if (Shown<EndMakeUpPanel>(engine())) screen = "end_screen";
+  else if (Shown<HomePanel>(engine())) screen = "home";
+  else if (current_) screen = "makeover_level_" + std::to_string(current_->level);
+  if (screen.empty() || screen == screenShown_) return;
+  screenShown_ = screen;
+  // Half a second in, once the screen has come in.
+  Ref<AutoPlayer> self(this);
+  engine().tweens().DelayedCall(0.5f, [self, screen] {
+    if (self && self->screenShown_ == screen) Screenshots::Take(self->engine(), screen);
+  }, &lifeToken());
 }
 
 Button* AutoPlayer::NextButton() const {
@@ -159,6 +192,7 @@ Routine AutoPlayer::PlayGame() {
       co_return;
     }
     FollowAction();
+    PhotographScreens();
     // The step-done panel stands between two actions: the next action's strategy only
     // waits for its tool meanwhile, and goes on once the panel is down.
     if (Button* collect = CollectButton()) {
@@ -183,12 +217,16 @@ Routine AutoPlayer::PlayGame() {
       co_await ctx_->Tap(next, "next");
       continue;
     }
+    if (Button* collect = EndCollectButton()) {
+      co_await ctx_->Tap(collect, "Collect on the end screen");
+      continue;
+    }
     if (Button* play = PlayButton()) {
-      HomeFlow* home = Shown<HomeFlow>(engine());
       GameManager* manager = GameManager::Instance();
-      if (home && manager && home->CUR_LEVEL_STORY() > manager->NUMBER_CHARATER()) {
+      const int next = GameFlowHooks::Of(engine()).story().GetCurrentLevelStory();
+      if (manager && next > manager->NUMBER_CHARATER()) {
         Log().error("autoplay: every story level is already finished (next level {} of {}); nothing is left to play",
-                    home->CUR_LEVEL_STORY(), manager->NUMBER_CHARATER());
+                    next, manager->NUMBER_CHARATER());
         Stop(true);
         co_return;
       }

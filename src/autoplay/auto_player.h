@@ -1,13 +1,16 @@
 #pragma once
 // AutoPlayer: the built-in player (--autoplay). Every frame it looks at the screen as a
-// person would and plays with its one finger only: Play on the home screen, each action's
+// person would and plays with its one finger only: start on the home screen, each action's
 // tool through the strategy for its kind (StrategyTable), then the buttons that follow
-// (next, done for final picks, Collect on the step-done panel). It stops after the
-// makeovers it was asked for (all story levels when asked for 0) and quits the game the
-// normal way; when nothing moves on for a minute of game time the watchdog logs which
-// action stalled and quits too. A screenshot is taken at the end of each step.
+// (next, done for final picks, Collect on the step-done panel and on the end screen). It
+// stops after the makeovers it was asked for (all story levels when asked for 0) and quits
+// the game the normal way; when nothing moves on for a minute of game time the watchdog
+// logs which action stalled and quits too. A screenshot is taken of every screen it meets
+// and at the end of each step.
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "autoplay/action_strategy.h"
 #include "autoplay/autoplay_result.h"
@@ -64,6 +67,9 @@ class AutoPlayer : public Component {
   Button* NextButton() const;
   Button* DoneButton() const;
   Button* CollectButton() const;
+  Button* EndCollectButton() const;
+  // Photographs a screen the first time it shows after another one.
+  void PhotographScreens();
   void Stop(bool stalled);
 
   Settings settings_;
@@ -75,6 +81,8 @@ class AutoPlayer : public Component {
   int wanted_ = 0;
   std::optional<ActionKey> stepShotAt_;  // the step end last photographed
   long frames_ = 0;
+  std::set<std::string> kinds_;  // kinds of the actions completed
+  std::string screenShown_;      // the screen photographed last
   bool finished_ = false;
   bool stalled_ = false;
 };

@@ -11,6 +11,7 @@ std::string AutoplayResult::ToJsonLine() const {
   line["albumPhotos"] = albumPhotos;
   line["frames"] = frames;
   line["errors"] = errors;
+  line["kinds"] = kinds;
   return line.dump();
 }
 

@@ -82,6 +82,22 @@ class SingletonDontDestroy : public Component {
     return static_cast<T*>(record.instance.get());
   }
 
+  // The current engine's T when one is recorded or placed in the scene; null otherwise.
+  // Never creates one: for callers to whom a missing manager means the part is absent.
+  static T* Existing() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    SingletonRecord& record = engine->Service<SingletonRecords>().For(typeid(T));
+    if (record.applicationIsQuitting) return nullptr;
+    std::lock_guard guard(record.lock);
+    if (!record.instance) {
+      std::vector<T*> found = engine->scene().FindObjectsOfType<T>(true);
+      if (found.empty()) return nullptr;
+      record.instance = found.front();
+    }
+    return static_cast<T*>(record.instance.get());
+  }
+
   // Marks T as gone for this engine, then lets the manager clean up in OnDestroyManager.
   void OnDestroy() final {
     engine().Service<SingletonRecords>().For(typeid(T)).applicationIsQuitting = true;

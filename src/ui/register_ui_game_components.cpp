@@ -2,20 +2,32 @@
 
 #include "engine/component_registry.h"
 #include "engine/json_decode.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/template.h"
+#include "features/masks/move_mask.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "ui/coins/claim_coin_effect.h"
+#include "ui/coins/coin_claim.h"
+#include "ui/coins/coin_panel.h"
 #include "ui/end_screens/done_step_panel.h"
+#include "ui/end_screens/end_make_up_panel.h"
 #include "ui/options/make_up_panel.h"
 #include "ui/options/option.h"
 #include "ui/options/option_make_up_handle.h"
 #include "ui/options/scroll_view_option.h"
 #include "ui/screens/anim_ui.h"
+#include "ui/screens/home_panel.h"
+#include "ui/screens/hover_button.h"
+#include "ui/screens/loading_panel.h"
 #include "ui/screens/save_notice.h"
+#include "ui/screens/transition_panel.h"
+#include "ui/screens/ui_manager.h"
 
 namespace rp {
 
@@ -74,7 +86,54 @@ void RegisterUiGameComponents(ComponentRegistry& registry) {
     r.ComponentRef("iconStart", c.iconStart);
     r.ComponentRef("iconEnd", c.iconEnd);
     r.ComponentRef("barFill", c.barFill);
+    r.ComponentRef("confeti", c.confeti);
     r.ComponentRef("moneyCollect", c.moneyCollect);
+  });
+  registry.Add<EndMakeUpPanel>("EndMakeUpPanel", [](EndMakeUpPanel& c, FieldReader& r) {
+    r.ComponentRef("photoAfter", c.photoAfter);
+    r.ComponentRef("buttonReward", c.buttonReward);
+    r.ComponentRef("buttonCollect", c.buttonCollect);
+    r.ComponentRef("moveMask", c.moveMask);
+    r.ComponentRef("textMoney", c.textMoney);
+    r.ObjectList("ObHideWhenCollect", c.ObHideWhenCollect);
+  });
+  registry.Add<CoinPanel>("CoinPanel", [](CoinPanel& c, FieldReader& r) {
+    r.Object("posMoney", c.posMoney);
+    r.Asset("claimCoinPrefab", c.claimCoinPrefab);
+    r.ComponentRef("textCoin", c.textCoin);
+  });
+  registry.Add<ClaimCoinEffect>("ClaimCoinEffect");
+  registry.Add<CoinClaim>("CoinClaim", [](CoinClaim& c, FieldReader& r) { r.ComponentRef("icon", c.icon); });
+  registry.Add<UIManager>("UIManager");
+  registry.Add<LoadingPanel>("LoadingPanel", [](LoadingPanel& c, FieldReader& r) {
+    r.Read("timeLoading", c.timeLoading);
+    r.ComponentRef("imageLine", c.imageLine);
+  });
+  registry.Add<HomePanel>("HomePanel", [](HomePanel& c, FieldReader& r) {
+    r.ComponentRef("buttonStory", c.buttonStory);
+    r.ComponentRef("buttonDecor", c.buttonDecor);
+    r.ComponentRef("buttonAlbum", c.buttonAlbum);
+    r.ComponentRef("buttonStart", c.buttonStart);
+    r.ComponentRef("buttonSetting", c.buttonSetting);
+    r.ComponentRef("textLevel", c.textLevel);
+    r.ComponentList("animsUI", c.animsUI);
+    r.ComponentRef("iconUpgradeDecor", c.iconUpgradeDecor);
+  });
+  registry.Add<TransitionPanel>("TransitionPanel", [](TransitionPanel& c, FieldReader& r) {
+    r.ComponentRef("backgroundFade", c.backgroundFade);
+    r.ComponentRef("group", c.group);
+    r.ComponentRef("rectLogo", c.rectLogo);
+    r.Read("offset", c.offset);
+    r.Read("veloRotate", c.veloRotate);
+    r.Read("frequency", c.frequency);
+    r.Read("dampingRatio", c.dampingRatio);
+  });
+  registry.Add<HoverButton>("HoverButton", [](HoverButton& c, FieldReader& r) {
+    r.ComponentRef("_button", c._button);
+    r.Read("veloScale", c.veloScale);
+    r.Read("isDefault", c.isDefault);
+    r.Read("minScale", c.minScale);
+    r.Read("maxScale", c.maxScale);
   });
   registry.Add<SaveNotice>("SaveNotice");
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "ui/coins/payout.h"
+#include "ui/screens/screen_hooks.h"
 #include "ui_scene.h"
 
 namespace rp::test {
@@ -63,7 +65,7 @@ TEST_F(StepPanel, RisesAfterTheStepWithItsPicturesBarAndCoinsAndCollectStartsThe
   EXPECT_EQ(panel->iconStart->sprite, panel->dataIcon->ListIconProgress[0]);
   EXPECT_EQ(panel->iconEnd->sprite, panel->dataIcon->ListIconProgress[1]);
   EXPECT_FLOAT_EQ(panel->barFill->fillAmount, 0.5f);  // 2 of 4
-  EXPECT_EQ(panel->moneyCollect->text, "+50");
+  EXPECT_EQ(panel->moneyCollect->text, "Collect 50");
   EXPECT_FALSE(Collect().interactable);
   Wait(0.5f);
   EXPECT_FLOAT_EQ(BoardY(), 0);
@@ -91,21 +93,20 @@ TEST_F(StepPanel, RisesAfterTheStepWithItsPicturesBarAndCoinsAndCollectStartsThe
   EXPECT_EQ(GameFlowHooks::Of(engine).stepDonePanel().Total_Money_Collect_Turn(), 0);
 }
 
-TEST_F(StepPanel, CoinsGrowWithTheSalonPercentageAndAreTruncated) {
+TEST_F(StepPanel, CoinsGrowWithTheSalonPercentageInWholeCoins) {
   struct Case {
-    int base;
-    float percent;
-    int coins;
+    int base, percent, coins;
   };
-  for (Case c : {Case{50, 0, 50}, Case{50, 35, 67}, Case{20, 10, 22}, Case{0, 80, 0}})
+  // 5 % of 100 is 105 exactly (single-precision arithmetic would pay 104).
+  for (Case c : {Case{50, 0, 50}, Case{50, 35, 67}, Case{100, 5, 105}, Case{20, 10, 22}, Case{0, 80, 0}})
     EXPECT_EQ(DoneStepPanel::CalcValueMoneyCollect(c.base, c.percent), c.coins) << c.base << " at " << c.percent << "%";
 
-  EXPECT_FLOAT_EQ(DoneStepPanel::CurPercentDecor(engine), 0);
-  DoneStepPanel::SetPercentDecorSource(engine, [] { return 35.0f; });
+  EXPECT_EQ(CurPercentDecor(engine), 0);
+  ScreenHooks::Of(engine).curPercentDecor = [] { return 35; };
   StartLevel();
   sequencer->NextAction();
   Wait(1.1f);
-  EXPECT_EQ(panel->moneyCollect->text, "+67");
+  EXPECT_EQ(panel->moneyCollect->text, "Collect 67");
 }
 
 TEST_F(StepPanel, ServesTheSequencerWhileItLives) {

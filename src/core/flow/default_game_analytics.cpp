@@ -16,4 +16,12 @@ void DefaultGameAnalytics::LogLevelAchieved(int level, int score) {
   Log().info("attribution event \"af_level_achieved\" af_level={} af_score={}", level, score);
 }
 
+void DefaultGameAnalytics::LogLevelStart(int level, int coins) {
+  Log().info("analytics level start {} coins={}", level, coins);
+}
+
+void DefaultGameAnalytics::LogLevelComplete(int level, int seconds) {
+  Log().info("analytics level complete {} time={}", level, seconds);
+}
+
 }  // namespace rp

@@ -13,6 +13,10 @@ class DefaultGameAnalytics : public IGameAnalytics {
   void LogCheckPointEvent(int n) override;
   // `attribution event "af_level_achieved" af_level=2 af_score=40`
   void LogLevelAchieved(int level, int score) override;
+  // `analytics level start 2 coins=350`
+  void LogLevelStart(int level, int coins) override;
+  // `analytics level complete 2 time=95`
+  void LogLevelComplete(int level, int seconds) override;
 };
 
 }  // namespace rp

@@ -22,4 +22,16 @@ void DefaultPublisherLog::SendAdLog(AdLogType type, const std::string& adWhere, 
   Log().info("publisher ad record: type {}, place \"{}\", level {}", TypeName(type), adWhere, level);
 }
 
+void DefaultPublisherLog::SendLevelLog(int level, const std::string& difficulty, LevelLogStatus status, int duration,
+                                       int wave) {
+  Log().info("publisher level record: level {}, \"{}\", {}, {} s, wave {}", level, difficulty,
+             status == LevelLogStatus::Pass ? "Pass" : "ReplayPass", duration, wave);
+}
+
+void DefaultPublisherLog::SendResourceLog(ResourceFlow flow, const std::string& itemType, const std::string& currency,
+                                          const std::string& itemId, int64_t amount, int level) {
+  Log().info("publisher resource record: {} \"{}\" \"{}\" \"{}\" {}, level {}",
+             flow == ResourceFlow::Source ? "Source" : "Sink", itemType, currency, itemId, amount, level);
+}
+
 }  // namespace rp

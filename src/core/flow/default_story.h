@@ -16,11 +16,15 @@ class DefaultStory : public IStory {
   // `prefs` must outlive this object (both belong to one engine).
   explicit DefaultStory(Prefs& prefs) : prefs_(prefs) {}
   int GetLevelStory() const override;
+  void SetLevelStory(int _level) override;
+  int GetCurrentLevelStory() const override;
   // Raises "CURRENT_LEVEL_STORY" to LEVELSTORY + 1 when it is lower, and flushes.
   void UpdateCurrentLevelStory() override;
+  bool IsReplay() const override { return isReplay_; }
 
  private:
   Prefs& prefs_;
+  bool isReplay_ = false;
 };
 
 }  // namespace rp

@@ -19,6 +19,10 @@ class IGameAnalytics {
   virtual void LogCheckPointEvent(int n) = 0;
   // The attribution event af_level_achieved: story level and the coins of its step panels.
   virtual void LogLevelAchieved(int level, int score) = 0;
+  // A story level starts, with the player's coin balance at that moment.
+  virtual void LogLevelStart(int level, int coins) = 0;
+  // A story level's makeover is complete after `seconds` of play.
+  virtual void LogLevelComplete(int level, int seconds) = 0;
 };
 
 }  // namespace rp

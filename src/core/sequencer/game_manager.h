@@ -40,9 +40,9 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   // The doll of the next bonus challenge, or null when they are used up.
   std::shared_ptr<Template> GetCharcterBonus() const;
 
-  // True until the first launch has started its first story ("FIRST_PLAY_GAME" absent).
+  // True until the first makeover after installation is over ("FIRST_PLAY_GAME" absent).
   bool FIRST_PLAY() const;
-  // SetFIRST_PLAY(false) records that the first play has begun (writes the key, flushes);
+  // SetFIRST_PLAY(false) records that the first makeover is over (writes the key, flushes);
   // SetFIRST_PLAY(true) makes the next launch a first launch again (deletes the key).
   void SetFIRST_PLAY(bool firstPlay);
   // Completed makeovers ("CNT_DONE_PLAY_STORY", default 0).

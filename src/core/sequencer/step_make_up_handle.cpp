@@ -136,6 +136,8 @@ void StepMakeUpHandle::DoneMakeUp() {
   GameFlowHooks& hooks = GameFlowHooks::Of(engine());
   hooks.analytics().LogLevelAchieved(Level(), hooks.stepDonePanel().Total_Money_Collect_Turn());
   hooks.story().UpdateCurrentLevelStory();
+  // The first makeover after installation is over: later launches open on the home screen.
+  if (GameManager* game = GameManager::Instance(); game && game->FIRST_PLAY()) game->SetFIRST_PLAY(false);
   Ref<StepMakeUpHandle> self(this);
   hooks.screenFlow().RunFade([self] {
     if (!self) return;  // the game is shutting down

@@ -22,6 +22,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/particles/particle_emitter.h"
+#include "ui/coins/coin_panel.h"
+#include "ui/coins/payout.h"
+#include "ui/screens/game_texts.h"
+#include "ui/screens/ui_manager.h"
 #include "ui/screens/ui_panels_hook.h"
 
 namespace rp {
@@ -46,26 +51,11 @@ class DoneStepPanelLink : public IStepDonePanel {
   Ref<DoneStepPanel> panel_;
 };
 
-struct PercentDecorSource {
-  std::function<float()> source;
-};
-
 int Level(Engine& engine) { return GameFlowHooks::Of(engine).story().GetLevelStory(); }
 
 }  // namespace
 
-int DoneStepPanel::CalcValueMoneyCollect(int _base, float _percentDecor) {
-  return int(float(_base) * (1.0f + _percentDecor / 100.0f));
-}
-
-float DoneStepPanel::CurPercentDecor(Engine& engine) {
-  const auto& source = engine.Service<PercentDecorSource>().source;
-  return source ? source() : 0.0f;
-}
-
-void DoneStepPanel::SetPercentDecorSource(Engine& engine, std::function<float()> source) {
-  engine.Service<PercentDecorSource>().source = std::move(source);
-}
+int DoneStepPanel::CalcValueMoneyCollect(int _base, int _percentDecor) { return PayoutWithDecor(_base, _percentDecor); }
 
 void DoneStepPanel::Awake() {
   if (!board) board = &RectTransform::Of(gameObject());
@@ -104,7 +94,7 @@ void DoneStepPanel::Show() {
   const int doneSteps = sequencer ? sequencer->countStep : 0;
   std::shared_ptr<SO_DataMoney> money = StaticField::DataMoney(engine());
   valueMoneyCollect = CalcValueMoneyCollect(money ? money->moneyDoneStep : 0, CurPercentDecor(engine()));
-  if (moneyCollect) moneyCollect->text = "+" + std::to_string(valueMoneyCollect);
+  if (moneyCollect) moneyCollect->text = CollectLabel(engine(), valueMoneyCollect);
 
   RxChannels& rx = RxManager::Channels(engine());
   rx.ActiveWinkEye.Publish(true);
@@ -117,6 +107,10 @@ void DoneStepPanel::Show() {
   if (barFill) barFill->fillAmount = sequencer ? sequencer->GetProgressIcon() : 0;
 
   board->SetAnchoredPosition({board->anchoredPosition().x, -heightBoard});
+  if (ParticleEmitter* celebration = confeti.get()) {
+    celebration->Stop(true, true);
+    celebration->Play();
+  }
   FeedbackHook::Of(engine()).VibrationLight();
   SetVisible(true);
   UiPanelsHook::Of(engine()).ActiveCoinPanel(true);
@@ -131,7 +125,12 @@ void DoneStepPanel::Collect() {
   // Hidden at once, so the coins cannot be taken twice.
   if (buttonCollect) buttonCollect->gameObject().SetActive(false);
   const int coins = valueMoneyCollect;
-  UserData::SetMONEY(engine(), UserData::MONEY(engine()) + coins);
+  UIManager* ui = UIManager::Existing();
+  CoinPanel* coinPanel = ui ? ui->GetCoinPanel() : nullptr;
+  if (coinPanel && buttonCollect) coinPanel->GetCoin(buttonCollect->transform(), coins);
+  else UserData::SetMONEY(engine(), UserData::MONEY(engine()) + coins);
+  GameFlowHooks::Of(engine()).publisherLog().SendResourceLog(ResourceFlow::Source, "doneStep", "doneStep", "money",
+                                                             coins, 0);
   Total_Money_Collect_Turn += coins;
   Ref<DoneStepPanel> self(this);
   DelayUtils::DelaySeconds(kDelayHideAfterCollect, [self] {
@@ -147,6 +146,7 @@ void DoneStepPanel::HidePanel() {
   Ref<DoneStepPanel> self(this);
   SlideBoard(-heightBoard, [self] {
     if (!self) return;
+    if (ParticleEmitter* celebration = self->confeti.get()) celebration->Stop(true, true);
     self->SetVisible(false);
     UiPanelsHook::Of(self->engine()).ActiveCoinPanel(false);
     if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance()) sequencer->NewActionMakeUp();

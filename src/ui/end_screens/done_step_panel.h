@@ -15,8 +15,8 @@ namespace rp {
 
 class Button;
 class CanvasGroup;
-class Engine;
 class IStepDonePanel;
+class ParticleEmitter;
 class RectTransform;
 class SO_ProgressIcon;
 class Sprite;
@@ -35,7 +35,8 @@ class DoneStepPanel : public Component {
   Ref<UiImage> iconStart;           // progress picture before this step
   Ref<UiImage> iconEnd;             // progress picture after this step
   Ref<UiImage> barFill;             // the progress bar (a filled image)
-  Ref<Text> moneyCollect;           // the coins on offer, "+N"
+  Ref<ParticleEmitter> confeti;     // the celebration
+  Ref<Text> moneyCollect;           // the collect label, "Collect N"
   std::shared_ptr<SO_ProgressIcon> dataIcon;  // the level's progress pictures
   float heightBoard = 0;            // card height - 50, measured when created
   int valueMoneyCollect = 0;        // coins offered for this step
@@ -44,12 +45,7 @@ class DoneStepPanel : public Component {
   // A level starts: loads its progress pictures and zeroes the coin total.
   void LoadDataIcon();
   // Coins for a base amount raised by the salon's decoration percentage, truncated.
-  static int CalcValueMoneyCollect(int _base, float _percentDecor);
-
-  // The salon's decoration percentage. The salon is not built yet: this reads 0 until the
-  // salon installs its source for the engine.
-  static float CurPercentDecor(Engine& engine);
-  static void SetPercentDecorSource(Engine& engine, std::function<float()> source);
+  static int CalcValueMoneyCollect(int _base, int _percentDecor);
 
   void Awake() override;
   void OnDisable() override;

@@ -50,7 +50,10 @@ TEST(SequencerGameFlowHooks, StandInAnalyticsWriteEachEventToTheDebugLog) {
 TEST(SequencerGameFlowHooks, InstalledPartsReplaceTheStandInsUntilCleared) {
   struct FixedStory : IStory {
     int GetLevelStory() const override { return 9; }
+    void SetLevelStory(int) override {}
+    int GetCurrentLevelStory() const override { return 10; }
     void UpdateCurrentLevelStory() override {}
+    bool IsReplay() const override { return false; }
   };
   Engine engine;
   GameFlowHooks& hooks = GameFlowHooks::Of(engine);

@@ -58,13 +58,31 @@ struct FlowRecorder : IGameAnalytics, IPublisherLog, IStepDonePanel, IStory, IMu
   void LogLevelAchieved(int l, int score) override {
     calls->push_back("af_level_achieved " + std::to_string(l) + " " + std::to_string(score));
   }
+  void LogLevelStart(int l, int coins) override {
+    calls->push_back("level start " + std::to_string(l) + " " + std::to_string(coins));
+  }
+  void LogLevelComplete(int l, int seconds) override {
+    calls->push_back("level complete " + std::to_string(l) + " " + std::to_string(seconds));
+  }
+  void SendLevelLog(int l, const std::string& d, LevelLogStatus st, int dur, int wave) override {
+    calls->push_back("KLevelLog " + std::to_string(l) + " " + d + " " + std::to_string(int(st)) + " " +
+                     std::to_string(dur) + " " + std::to_string(wave));
+  }
+  void SendResourceLog(ResourceFlow f, const std::string& item, const std::string& cur, const std::string& id,
+                       int64_t amount, int l) override {
+    calls->push_back("KResourceLog " + std::to_string(int(f)) + " " + item + " " + cur + " " + id + " " +
+                     std::to_string(amount) + " " + std::to_string(l));
+  }
   void SendAdLog(AdLogType type, const std::string& where, int l) override {
     calls->push_back("KAdLog " + std::to_string(int(type)) + " " + where + " " + std::to_string(l));
   }
   void LoadDataIcon() override { calls->push_back("LoadDataIcon"); }
   int Total_Money_Collect_Turn() const override { return coins; }
   int GetLevelStory() const override { return level; }
+  void SetLevelStory(int l) override { level = l; }
+  int GetCurrentLevelStory() const override { return level + 1; }
   void UpdateCurrentLevelStory() override { calls->push_back("UpdateCurrentLevelStory"); }
+  bool IsReplay() const override { return false; }
   void PlayMusicMain() override { calls->push_back("PlayMusicMain"); }
   void RunFade(std::function<void()> onCovered) override {
     calls->push_back("fade");
