@@ -15,7 +15,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/scene.h"
 #include "engine/template.h"
-#include "ui/screens/home_flow.h"
+#include "ui/screens/level_start.h"
 
 namespace rp {
 namespace {
@@ -27,10 +27,9 @@ struct MakeoverScreen {
     RegisterGame(engine);
     ok = Instantiate(engine, "Scenes/Main") != nullptr && engine.renderer();
     engine.Tick(1.0f / 60);
-    HomeFlow* home = engine.scene().FindObjectOfType<HomeFlow>();
-    ok = ok && home;
     if (!ok) return;
-    home->StartNextLevel();
+    // Level 1 comes up as a level does under the start transition.
+    ResumeLevel(engine, 1);
     // Two seconds of play: the camera has framed the face and the first tool has flown in.
     for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60);
   }

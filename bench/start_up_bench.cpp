@@ -13,7 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/template.h"
-#include "ui/screens/home_flow.h"
+#include "ui/screens/level_start.h"
 
 namespace rp {
 namespace {
@@ -48,13 +48,13 @@ void BM_StartUp_LevelLoad(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Engine> engine = StartGame();
-    HomeFlow* home = engine ? engine->scene().FindObjectOfType<HomeFlow>() : nullptr;
-    if (!home) {
+    if (!engine) {
       state.SkipWithError("the game did not start");
       return;
     }
     state.ResumeTiming();
-    home->StartNextLevel();
+    // What the start transition does once the screen is covered.
+    ResumeLevel(*engine, 1);
     engine->RequestDraw();
     engine->Tick(1.0f / 60);
     state.PauseTiming();
