@@ -1,0 +1,30 @@
+#include "sdk/analytics/k_analytics.h"
+
+#include "sdk/core/kovrin_core.h"
+
+namespace kovrin {
+
+KAnalytics::KAnalytics(KovrinCore& core)
+    : core_(core),
+      configs_(core.config()),
+      stopSender_(*this),
+      playTime_(*this),
+      retention_(*this),
+      sendService_([this] { return std::make_unique<LogSendService>(*this); }) {}
+
+KAnalytics::~KAnalytics() { Shutdown(std::chrono::milliseconds(0)); }
+
+void KAnalytics::StartServices() {
+  if (started_) return;
+  started_ = true;
+  playTime_.Start();
+  retention_.Start();
+}
+
+void KAnalytics::Shutdown(std::chrono::milliseconds grace) {
+  if (shutDown_) return;
+  shutDown_ = true;
+  stopSender_.Stop(grace);
+}
+
+}  // namespace kovrin

@@ -1,0 +1,54 @@
+#pragma once
+// KAnalytics: the SDK's analytics over its core: the switches from the remote
+// configuration, the send service (made when the first message is sent, once, whichever
+// thread sends it), the game-stop sender, the play-time and retention services and the
+// action-log chain. Messages are made with a KAnalytics and sent through it. The game
+// calls StartServices once its first scene is up (after KovrinCore::StartServices) and
+// Shutdown before the core shuts down.
+#include <chrono>
+
+#include "sdk/analytics/action_log_chain.h"
+#include "sdk/analytics/analytic_configs.h"
+#include "sdk/analytics/game_stop_sender.h"
+#include "sdk/analytics/log_send_service.h"
+#include "sdk/analytics/play_time_check_service.h"
+#include "sdk/analytics/retention_check_service.h"
+#include "sdk/core/containers/k_singleton.h"
+
+namespace kovrin {
+
+class KovrinCore;
+
+class KAnalytics {
+ public:
+  explicit KAnalytics(KovrinCore& core);
+  KAnalytics(const KAnalytics&) = delete;
+  KAnalytics& operator=(const KAnalytics&) = delete;
+  ~KAnalytics();
+
+  void StartServices();
+  // Lets the game-stop sends in hand finish for up to `grace`.
+  void Shutdown(std::chrono::milliseconds grace);
+
+  KovrinCore& core() { return core_; }
+  AnalyticConfigs& configs() { return configs_; }
+  LogSendService& SendService() { return sendService_.Instance(); }
+  LogSendService* SendServiceIfMade() { return sendService_.IfMade(); }
+  GameStopSender& stopSender() { return stopSender_; }
+  PlayTimeCheckService& playTime() { return playTime_; }
+  RetentionCheckService& retention() { return retention_; }
+  ActionLogChain& actionChain() { return actionChain_; }
+
+ private:
+  KovrinCore& core_;
+  AnalyticConfigs configs_;
+  GameStopSender stopSender_;
+  PlayTimeCheckService playTime_;
+  RetentionCheckService retention_;
+  ActionLogChain actionChain_;
+  KSingleton<LogSendService> sendService_;
+  bool started_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace kovrin
