@@ -72,20 +72,19 @@ void DataIdSaveMakeUp::AppendJson(std::string& out) const {
   out += '}';
 }
 
-std::optional<std::string> DataIdSaveMakeUp::Read(const nlohmann::json& node, const std::string& path, DataIdSaveMakeUp& out) {
-  if (!node.is_object()) return path + ": expected an object";
-  out = DataIdSaveMakeUp{};
+DataIdSaveMakeUp DataIdSaveMakeUp::Read(const nlohmann::json& node, std::vector<std::string>& problems) {
+  DataIdSaveMakeUp out;
   if (auto it = node.find("replay"); it != node.end()) {
-    if (!it->is_boolean()) return path + "/replay: expected true or false";
-    out.replay = it->get<bool>();
+    if (it->is_boolean()) out.replay = it->get<bool>();
+    else problems.push_back("replay: expected true or false; it reads as false");
   }
   for (const IntField& f : kIntFields) {
     auto it = node.find(f.name);
     if (it == node.end()) continue;
-    if (!FitsInt(*it)) return path + "/" + f.name + ": expected a whole number";
-    out.*f.member = int(it->get<int64_t>());
+    if (FitsInt(*it)) out.*f.member = int(it->get<int64_t>());
+    else problems.push_back(std::string(f.name) + ": expected a whole number; it reads as 0");
   }
-  return std::nullopt;
+  return out;
 }
 
 }  // namespace rp

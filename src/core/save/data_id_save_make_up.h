@@ -36,9 +36,10 @@ struct DataIdSaveMakeUp {
 
   // Appends the stored form: {"replay":false,"cntDoneStep":0,...} in field order, no spaces.
   void AppendJson(std::string& out) const;
-  // Reads a stored record: unknown fields are ignored, missing ones stay 0 / false. Returns
-  // "<json path>: <what>" when a known field has the wrong type.
-  static std::optional<std::string> Read(const nlohmann::json& node, const std::string& path, DataIdSaveMakeUp& out);
+  // Reads a stored record field by field: unknown fields are ignored, missing ones stay
+  // 0 / false, and a known field of the wrong type stays at its default with one line
+  // "<field>: <what>" added to `problems`.
+  static DataIdSaveMakeUp Read(const nlohmann::json& node, std::vector<std::string>& problems);
 
   bool operator==(const DataIdSaveMakeUp&) const = default;
 };

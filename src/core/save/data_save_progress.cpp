@@ -25,7 +25,8 @@ std::string DataSaveProgress::ToJson() const {
   return out;
 }
 
-std::variant<DataSaveProgress, std::string> DataSaveProgress::Parse(const std::string& text) {
+std::variant<DataSaveProgress, std::string> DataSaveProgress::Parse(const std::string& text,
+                                                                   std::vector<std::string>* warnings) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
@@ -37,10 +38,19 @@ std::variant<DataSaveProgress, std::string> DataSaveProgress::Parse(const std::s
   auto list = root.find("dataSaveProgress");
   if (list == root.end()) return out;  // a missing field reads as empty
   if (!list->is_array()) return std::string("/dataSaveProgress: expected a list");
-  out.dataSaveProgress.resize(list->size());
+  out.dataSaveProgress.reserve(list->size());
   for (size_t i = 0; i < list->size(); ++i) {
-    if (auto problem = DataIdSaveMakeUp::Read((*list)[i], "/dataSaveProgress/" + std::to_string(i), out.dataSaveProgress[i]))
-      return *problem;
+    const std::string level = "level " + std::to_string(i + 1) + ": ";
+    const nlohmann::json& node = (*list)[i];
+    if (!node.is_object()) {
+      if (warnings) warnings->push_back(level + "expected a record; the level starts afresh");
+      out.dataSaveProgress.emplace_back();
+      continue;
+    }
+    std::vector<std::string> problems;
+    out.dataSaveProgress.push_back(DataIdSaveMakeUp::Read(node, problems));
+    if (warnings)
+      for (const std::string& p : problems) warnings->push_back(level + p);
   }
   return out;
 }

@@ -27,15 +27,24 @@ void SaveProgressMakeUp::NewRecords() {
 }
 
 void SaveProgressMakeUp::Load(const std::string& text) {
-  auto parsed = DataSaveProgress::Parse(text);
+  std::vector<std::string> warnings;
+  auto parsed = DataSaveProgress::Parse(text, &warnings);
+  Prefs& prefs = engine().prefs();
+  const std::string file = prefs.filePath().empty() ? std::string("preferences") : prefs.filePath();
   if (auto* records = std::get_if<DataSaveProgress>(&parsed)) {
     dataProgress = std::move(*records);
+    if (warnings.empty()) return;
+    // The text as it was is kept too, so the values read as defaults are not lost when the
+    // next save writes the records back.
+    const std::string keptAs = FreeCorruptKey();
+    prefs.SetString(keptAs, text);
+    for (const std::string& w : warnings) Log().warn("{}: \"{}\": {}", file, kKeyData, w);
+    Log().warn("{}: \"{}\": the text as it was is kept as \"{}\"", file, kKeyData, keptAs);
+    prefs.Save();
     return;
   }
-  Prefs& prefs = engine().prefs();
   const std::string keptAs = FreeCorruptKey();
   prefs.SetString(keptAs, text);
-  const std::string file = prefs.filePath().empty() ? std::string("preferences") : prefs.filePath();
   Log().error("{}: \"{}\": {}; the saved level progress was kept aside as \"{}\" and every level starts afresh", file,
               kKeyData, std::get<std::string>(parsed), keptAs);
   NewRecords();

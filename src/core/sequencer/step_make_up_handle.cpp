@@ -14,6 +14,10 @@
 
 namespace rp {
 
+void StepMakeUpHandle::Awake() {
+  RxManager::Channels(engine()).DestroyToolMakeUp.Subscribe(*this, [this](bool) { ++clearedCount_; });
+}
+
 int StepMakeUpHandle::Level() const { return GameFlowHooks::Of(engine()).story().GetLevelStory(); }
 
 bool StepMakeUpHandle::CheckPlayable(const StepsMakeUp* steps) const {
@@ -124,7 +128,12 @@ void StepMakeUpHandle::NextAction() {
     SetSTEP_PROGRESS(countStep);
     countAction_ = 0;
     GameFlowHooks::Of(engine()).publisherLog().SendAdLog(AdLogType::Interstitial, "doneStep", level);
-    DelayUtils::DelaySeconds(kDelayDoneStep, [] { RxManager::DoneStepMakeUp().Publish(true); });
+    // The level may be left in the meantime (the player quits to the home screen, which
+    // clears the tools away): then the step is over with nobody to tell.
+    Ref<StepMakeUpHandle> self(this);
+    DelayUtils::DelaySeconds(kDelayDoneStep, [self, cleared = clearedCount_] {
+      if (self && self->clearedCount_ == cleared) RxManager::DoneStepMakeUp().Publish(true);
+    });
     if (save) save->UpdateCountStep(level, countStep, GetProgressMakeUp());
     return;
   }

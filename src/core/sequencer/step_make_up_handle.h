@@ -50,6 +50,10 @@ class StepMakeUpHandle : public SingletonDontDestroy<StepMakeUpHandle> {
   int STEP_PROGRESS() const;
   void SetSTEP_PROGRESS(int value);
 
+  // Counts the times the screen was cleared of tools (DestroyToolMakeUp: the player quit,
+  // a story ended), so a step end still waiting knows its level was left.
+  void Awake() override;
+
  private:
   // The story level being played.
   int Level() const;
@@ -71,6 +75,7 @@ class StepMakeUpHandle : public SingletonDontDestroy<StepMakeUpHandle> {
   void ShowStoryEndBackground();
 
   int countAction_ = 0;
+  int clearedCount_ = 0;  // DestroyToolMakeUp messages seen
 };
 
 }  // namespace rp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "common/delay_utils.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
@@ -43,6 +44,7 @@ void HomePanel::Awake() {
 }
 
 void HomePanel::OnEnable() {
+  if (AudioManager* audio = AudioManager::Existing()) audio->PlayMusicHome();
   RxManager::ViewCameraByTypeZoom().Publish(TypeZoom::Default);
   if (UIManager* ui = UIManager::Existing()) ui->ActiveCoinPanel(true);
   RefreshTextLevel();

@@ -59,16 +59,40 @@ TEST(SaveDataSaveProgress, UnusableTextNamesWhereItIsWrong) {
       {"{\"dataSaveProgress\":[{\"replay\":fals", "line 1"},
       {"[1, 2]", "/: expected an object"},
       {R"({"dataSaveProgress": 5})", "/dataSaveProgress: expected a list"},
-      {R"({"dataSaveProgress": [{}, 7]})", "/dataSaveProgress/1: expected an object"},
-      {R"({"dataSaveProgress": [{"replay": 1}]})", "/dataSaveProgress/0/replay: expected true or false"},
-      {R"({"dataSaveProgress": [{"progress": "33"}]})", "/dataSaveProgress/0/progress: expected a whole number"},
-      {R"({"dataSaveProgress": [{"idHair": 1.5}]})", "/dataSaveProgress/0/idHair: expected a whole number"},
-      {R"({"dataSaveProgress": [{"cntDoneStep": 4294967296}]})", "/dataSaveProgress/0/cntDoneStep: expected a whole number"},
   };
   for (const Case& c : cases) {
     auto parsed = DataSaveProgress::Parse(c.text);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
     EXPECT_NE(std::get<std::string>(parsed).find(c.expected), std::string::npos) << c.text << " -> " << std::get<std::string>(parsed);
+  }
+}
+
+TEST(SaveDataSaveProgress, AFieldOfTheWrongTypeReadsAsItsDefaultAndTheRestIsKept) {
+  struct Case {
+    std::string record;
+    std::string warning;
+  };
+  const std::vector<Case> cases = {
+      {R"({"progress": 33.0, "idLip": 2})", "level 2: progress: expected a whole number; it reads as 0"},
+      {R"({"replay": 1, "idLip": 2})", "level 2: replay: expected true or false; it reads as false"},
+      {R"({"progress": null, "idLip": 2})", "level 2: progress: expected a whole number; it reads as 0"},
+      {R"({"cntDoneStep": 4294967296, "idLip": 2})", "level 2: cntDoneStep: expected a whole number; it reads as 0"},
+      {R"({"idHair": "1", "idLip": 2})", "level 2: idHair: expected a whole number; it reads as 0"},
+      {"7", "level 2: expected a record; the level starts afresh"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> warnings;
+    auto parsed = DataSaveProgress::Parse(R"({"dataSaveProgress": [{"progress": 50}, )" + c.record + "]}", &warnings);
+    ASSERT_TRUE(std::holds_alternative<DataSaveProgress>(parsed)) << c.record;
+    const auto& records = std::get<DataSaveProgress>(parsed).dataSaveProgress;
+    ASSERT_EQ(records.size(), 2u) << c.record;
+    EXPECT_EQ(records[0].progress, 50) << "the other levels are kept";
+    EXPECT_EQ(records[1].progress, 0) << c.record;
+    EXPECT_FALSE(records[1].replay) << c.record;
+    if (c.record != "7") {
+      EXPECT_EQ(records[1].idLip, 2) << "the other fields are kept: " << c.record;
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{c.warning}) << c.record;
   }
 }
 

@@ -99,12 +99,15 @@ TEST(SaveProgressMakeUp, CorruptTextIsKeptAsideNeverOverwrittenAndTheGameStartsA
   Engine engine(cfg);  // reads the kept copy back from disk
   PlaceGameManager(engine, 2);
   test::LogCapture log;
-  SaveProgressMakeUp::Instance();
+  SaveProgressMakeUp* save = SaveProgressMakeUp::Instance();
   EXPECT_EQ(engine.prefs().GetString("DATA_SAVE_PROGRESS_CORRUPT"), first);
+  // A field of the wrong type: that field reads as its default, the rest of the records
+  // stay, and the text as it was is kept aside before any save can replace it.
   EXPECT_EQ(engine.prefs().GetString("DATA_SAVE_PROGRESS_CORRUPT_2"), second);
-  EXPECT_EQ(engine.prefs().GetString(kData), FreshText(2));
-  EXPECT_EQ(log.Count("/dataSaveProgress/0/progress: expected a whole number"), 1);
-  EXPECT_EQ(log.Count("kept aside as \"DATA_SAVE_PROGRESS_CORRUPT_2\""), 1);
+  ASSERT_EQ(save->dataProgress.dataSaveProgress.size(), 1u);
+  EXPECT_EQ(save->dataProgress.dataSaveProgress[0].progress, 0);
+  EXPECT_EQ(log.Count("\"DATA_SAVE_PROGRESS\": level 1: progress: expected a whole number; it reads as 0"), 1);
+  EXPECT_EQ(log.Count("the text as it was is kept as \"DATA_SAVE_PROGRESS_CORRUPT_2\""), 1);
 }
 
 TEST(SaveProgressMakeUp, CheckLevelPlayIsNewDecidesBetweenScratchAndResume) {

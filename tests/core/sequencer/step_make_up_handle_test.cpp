@@ -203,6 +203,16 @@ TEST_F(SequencerStepMakeUpHandle, AStepOfThreeActionsOpensTheStepPanelHalfASecon
   EXPECT_EQ(Only({"event"}).back(), "event level_4_track step=2 action=1");
 }
 
+TEST_F(SequencerStepMakeUpHandle, ALevelLeftBeforeTheStepPanelRisesRaisesNoStepPanel) {
+  seq->SetStepMakeUp(Script({{K::StickAcne}, {K::Shower}}), 0);
+  seq->StartGame();
+  seq->NextAction();
+  Ticks(2);
+  RxManager::DestroyToolMakeUp().Publish(true);  // the player quits to the home screen
+  Ticks(10);
+  EXPECT_TRUE(doneStepAt.empty());
+}
+
 TEST_F(SequencerStepMakeUpHandle, AOneActionLevelEndsAtTheFirstTapAndFramesTheFinishedFace) {
   // The scene's backgrounds, and a character whose container stands on the view's bottom.
   auto* bg = engine.scene().CreateObject("Backgrounds")->AddComponent<BackGroundController>();
