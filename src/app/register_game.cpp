@@ -1,5 +1,6 @@
 #include "app/register_game.h"
 
+#include "audio/install_audio.h"
 #include "autoplay/acne/acne_play.h"
 #include "autoplay/eyes/eyes_play.h"
 #include "autoplay/strategy_table.h"
@@ -20,6 +21,7 @@
 #include "core/sequencer/register_sequencer_components.h"
 #include "core/tools/register_tool_components.h"
 #include "core/tools/tool_families.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
 #include "engine/engine.h"
@@ -58,11 +60,13 @@ void RegisterGame(Engine& engine) {
   RegisterSequencerComponents(registry);
   AddToolFamilies(engine);
   RegisterUiGameComponents(registry);
+  InstallAudio(engine);
 }
 
 void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_DataMoney>("SO_DATA/DataMoney");
   v.AddDataAsset<SO_Sound>("SO_DATA/DataSound");
+  v.AddDataAsset<AudioMixer>("Audio/*");
   v.AddDataAsset<ZoomCameraData>("SO_DATA/ZoomCameraData");
   v.AddDataAsset<SO_StorySelectItem>("SO_DATA/StorySelectItem");
   v.AddDataAsset<StepsMakeUp>("SO_DATA/*/StepsMakeUp");

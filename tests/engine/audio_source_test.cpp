@@ -162,6 +162,7 @@ TEST(Audio, PlaysThroughSdlMixerOnTheDummyDriver) {
     Engine engine(SoundFixtures(false));
     Audio& audio = engine.audio();
     ASSERT_TRUE(audio.hasDevice());
+    EXPECT_NE(audio.LoadClip("Sounds/chime"), 0u) << "Ogg Vorbis decodes";
     const Audio::Voice loop = audio.Play("Sounds/hum", true, 0.5f, {});
     const Audio::Voice once = audio.Play("Sounds/tick", false, 1, {});
     EXPECT_TRUE(audio.IsPlaying(loop));
