@@ -160,6 +160,8 @@ void AutoPlayer::PhotographScreens() {
   else if (current_) screen = "makeover_level_" + std::to_string(current_->level);
   if (screen.empty() || screen == screenShown_) return;
   screenShown_ = screen;
+  // The end screen is photographed with its buttons, just before Collect is tapped.
+  if (screen == "end_screen") return;
   // Half a second in, once the screen has come in.
   Ref<AutoPlayer> self(this);
   engine().tweens().DelayedCall(0.5f, [self, screen] {
@@ -218,6 +220,7 @@ Routine AutoPlayer::PlayGame() {
       continue;
     }
     if (Button* collect = EndCollectButton()) {
+      Screenshots::Take(engine(), "end_screen");
       co_await ctx_->Tap(collect, "Collect on the end screen");
       continue;
     }

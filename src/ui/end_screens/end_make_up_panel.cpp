@@ -4,6 +4,7 @@
 
 #include "common/delay_utils.h"
 #include "core/character/back_ground_controller.h"
+#include "core/character/camera_handle.h"
 #include "core/data/so_data_money.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/game_flow_hooks.h"
@@ -20,6 +21,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -126,7 +128,13 @@ void EndMakeUpPanel::Pay(int _coins, const char* _how) {
   hooks.analytics().LogLevelComplete(level, clock ? clock->GetTimePlay() : 0);
   hooks.publisherLog().SendResourceLog(ResourceFlow::Source, "endmakeup", "endmakeup", "money", _coins, 0);
   ShowAll(ObHideWhenCollect, false);
-  if (MoveMask* slider = Slider()) slider->gameObject().SetActive(false);
+  // The slider stops and moves aside, so the finished face stays on screen until the
+  // curtain (switched off, it would leave the model of the face as it was).
+  if (MoveMask* slider = Slider()) {
+    engine().tweens().Kill(&slider->transform());
+    slider->canMove = false;
+    slider->transform().SetPosition({2 * CameraHandle::LimitRightX(), 0, 0});
+  }
   SetButtons(false);
   UIManager* ui = UIManager::Existing();
   CoinPanel* coins = ui ? ui->GetCoinPanel() : nullptr;
@@ -177,6 +185,7 @@ void EndMakeUpPanel::TransitionEnd() {
     if (game) game->SetCNT_PLAY_DONE(game->CNT_PLAY_DONE() + 1);
     self->gameObject().SetActive(false);
     if (GameObject* model = self->curModel.get()) e.scene().Destroy(model);
+    if (MoveMask* slider = self->Slider()) slider->gameObject().SetActive(false);
     self->curModel = nullptr;
     if (BackGroundController* backgrounds = BackGroundController::Instance()) backgrounds->ActiveBGStoryEnd(false);
     ScreenHooks& hooks = ScreenHooks::Of(e);
