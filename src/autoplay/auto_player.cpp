@@ -198,6 +198,8 @@ Routine AutoPlayer::PlayGame() {
     // The step-done panel stands between two actions: the next action's strategy only
     // waits for its tool meanwhile, and goes on once the panel is down.
     if (Button* collect = CollectButton()) {
+      if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance())
+        Screenshots::Take(engine(), "step_done_" + std::to_string(sequencer->countStep));
       co_await ctx_->Tap(collect, "Collect on the step-done panel");
       continue;
     }
