@@ -130,8 +130,9 @@ TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
 
   std::vector<std::string> names;
   for (const std::string& file : Screenshots::Taken(*run.engine)) names.push_back(fs::path(file).filename().string());
-  const std::vector<std::string> expected = {"001_loading.png", "002_makeover_level_1.png", "003_after_step_1.png",
-                                             "004_after_step_2.png", "005_end_screen.png"};
+  const std::vector<std::string> expected = {"001_loading.png",     "002_makeover_level_1.png", "003_after_step_1.png",
+                                             "004_step_done_1.png", "005_after_step_2.png",     "006_step_done_2.png",
+                                             "007_end_screen.png"};
   EXPECT_EQ(names, expected);
   for (const std::string& file : Screenshots::Taken(*run.engine)) {
     std::string error;
@@ -181,10 +182,11 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   std::vector<std::string> taken;
   for (const auto& entry : fs::directory_iterator(shots)) taken.push_back(entry.path().filename().string());
   std::sort(taken.begin(), taken.end());
-  const std::vector<std::string> expected = {"001_first_frame.png",      "002_loading.png",
+  const std::vector<std::string> expected = {"001_first_frame.png",  "002_loading.png",
                                              "003_makeover_level_1.png", "004_after_step_1.png",
-                                             "005_after_step_2.png",     "006_end_screen.png",
-                                             "007_last_frame.png"};
+                                             "005_step_done_1.png",  "006_after_step_2.png",
+                                             "007_step_done_2.png",  "008_end_screen.png",
+                                             "009_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
   // Every story level is finished now: a second run has nothing to play and says so.
