@@ -6,6 +6,7 @@
 #include "engine/physics2d.h"
 #include "engine/prefs.h"
 #include "engine/render/renderer.h"
+#include "engine/render_driver_pin.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -30,7 +31,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   physics_ = std::make_unique<Physics2D>(*this);
   tweens_ = std::make_unique<TweenManager>();
   routines_ = std::make_unique<Routines>(*this);
-  if (config_.createRenderer) renderer_ = Renderer::Create(*this);
+  if (config_.createRenderer) {
+    renderer_ = Renderer::Create(*this);
+    KeepRenderDriverLoaded();
+  }
   scene_ = std::make_unique<Scene>(*this);
   RegisterEngineComponents(Service<ComponentRegistry>());
 }
