@@ -34,6 +34,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--data-dir", [&](const std::string& v) { cl.dataDir = v; return !v.empty(); }},
       {"--screenshots", [&](const std::string& v) { cl.screenshots = v; return !v.empty(); }},
       {"--config", [&](const std::string& v) { cl.configFile = v; return !v.empty(); }},
+      {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
       {"--levels", [&](const std::string& v) { return ParseNumber(v, cl.levels) && cl.levels >= 0; }},
       {"--frames", [&](const std::string& v) { return ParseNumber(v, cl.frames) && cl.frames >= 0; }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, cl.seed); }},
@@ -78,10 +79,12 @@ std::string UsageText() {
          "  --size WxH         window or offscreen size in pixels (default 540x960)\n"
          "  --seed N           seed of the game's random choices\n"
          "  --config FILE      settings file (JSON), e.g. the SDK hosts\n"
+         "  --resources DIR    play and validate the content in DIR instead of the built-in copy\n"
          "  --realtime         pace autoplay to the clock, for watching\n"
          "  --frame-times      print a histogram of frame times, start-up time and peak memory\n"
          "                     at the end (headless runs then draw every frame)\n"
-         "  --validate         load every template and data asset; exit 1 on any error\n";
+         "  --validate         check everything a run needs (templates, data assets, fonts,\n"
+         "                     scenes, every level playable to its end); exit 1 on any error\n";
 }
 
 }  // namespace rp

@@ -20,6 +20,7 @@ struct CommandLine {
   bool sizeGiven = false;
   unsigned seed = 1;           // --seed N
   std::string configFile;      // --config FILE: settings such as the SDK hosts
+  std::string resourcesDir;    // --resources DIR: play and validate another copy of the content
   bool realtime = false;       // --realtime: pace autoplay to the clock
   bool frameTimes = false;     // --frame-times: print a histogram of frame times at the end
   bool validate = false;       // --validate: load every template and data asset, exit non-zero on errors

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,6 @@ namespace rp {
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr const char* kMainScene = "Scenes/Main";
 
 void PrintSummary(const AutoplayResult& result) {
   std::printf("%s\n", result.ToJsonLine().c_str());
@@ -46,6 +46,14 @@ void GameApp::PrintFailedSummary(int errors) {
 }
 
 bool GameApp::ReadSettings(EngineConfig& config) const {
+  if (!cl_.resourcesDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(cl_.resourcesDir, ec)) {
+      Log().error("--resources {}: no such folder", cl_.resourcesDir);
+      return false;
+    }
+    config.resourcesDir = cl_.resourcesDir;
+  }
   if (cl_.configFile.empty()) return true;
   std::string error;
   std::optional<Settings> settings = Settings::ReadFile(cl_.configFile, KnownSettings(), error);

@@ -28,7 +28,8 @@ class GameApp {
   static void PrintFailedSummary(int errors);
 
  private:
-  // Reads --config into `config.settings`; false (logged) when the file is missing or bad.
+  // Takes --resources and reads --config into `config`; false (logged) when the folder is
+  // missing or the settings file is missing or bad.
   bool ReadSettings(EngineConfig& config) const;
   int Validate(const EngineConfig& config);
   // Plays the game; fills `result` when the built-in player ran.

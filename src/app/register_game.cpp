@@ -18,6 +18,7 @@
 #include "core/data/so_story_select_item.h"
 #include "core/data/steps_make_up.h"
 #include "core/data/zoom_camera_data.h"
+#include "core/sequencer/playable_levels_check.h"
 #include "core/sequencer/register_sequencer_components.h"
 #include "core/tools/register_tool_components.h"
 #include "core/tools/tool_families.h"
@@ -64,6 +65,8 @@ void RegisterGame(Engine& engine) {
 }
 
 void RegisterGameContent(ContentValidator& v) {
+  v.RequireTemplate(kMainScene, "the game opens this scene at start");
+  v.AddCheck([](Engine& engine) { PlayableLevelsCheck::Run(engine, kMainScene); });
   v.AddDataAsset<SO_DataMoney>("SO_DATA/DataMoney");
   v.AddDataAsset<SO_Sound>("SO_DATA/DataSound");
   v.AddDataAsset<AudioMixer>("Audio/*");

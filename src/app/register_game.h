@@ -4,6 +4,9 @@
 // assets.
 namespace rp {
 
+// The scene the game opens at start; everything else is reached from it.
+inline constexpr const char* kMainScene = "Scenes/Main";
+
 class ContentValidator;
 class Engine;
 
@@ -13,7 +16,8 @@ void AddToolFamilies(Engine& engine);
 // Registers every game component type (the engine's own are registered by the engine) and
 // adds the tool families.
 void RegisterGame(Engine& engine);
-// Tells the validator the data-asset type of each content path pattern.
+// Tells the validator the data-asset type of each content path pattern, the scene the game
+// opens, and that every story level must be playable to its end.
 void RegisterGameContent(ContentValidator& validator);
 
 }  // namespace rp

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/template.h"
 #include "engine/template_builder.h"
+#include "engine/ui/font_library.h"
 
 namespace rp {
 
@@ -54,6 +55,24 @@ ContentValidator::ContentValidator(Engine& engine) : engine_(engine) {}
 
 void ContentValidator::AddPlainJson(std::string pattern) { kinds_.push_back(Kind{std::move(pattern), {}}); }
 
+void ContentValidator::RequireTemplate(std::string path, std::string why) {
+  required_.emplace_back(std::move(path), std::move(why));
+}
+
+void ContentValidator::AddCheck(std::function<void(Engine&)> check) { checks_.push_back(std::move(check)); }
+
+void ContentValidator::CheckFonts() {
+  // Every text is drawn with these; the library logs the file of one that cannot be opened.
+  FontLibrary& fonts = FontLibrary::Of(engine_);
+  for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) fonts.Get(style, 36);
+}
+
+void ContentValidator::CheckRequiredTemplates() {
+  Resources& res = engine_.resources();
+  for (const auto& [path, why] : required_)
+    if (!res.ResolveRelative(path, {".json"})) res.ReportError(path, res.DisplayName(path + ".json") + ": no such file; " + why);
+}
+
 bool ContentValidator::Matches(const std::string& pattern, const std::string& path) { return MatchHere(pattern.c_str(), path.c_str()); }
 
 ContentValidator::Report ContentValidator::Run(const std::string& dir) {
@@ -87,6 +106,9 @@ ContentValidator::Report ContentValidator::Run(const std::string& dir) {
       res.ReportWarning(res.DisplayName(file) + ": not checked, no loader claims this file");
     }
   }
+  CheckFonts();
+  CheckRequiredTemplates();
+  for (const auto& check : checks_) check(engine_);
   auto& sinks = Log().sinks();
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
   report.errors = std::move(sink->errors);

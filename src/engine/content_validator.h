@@ -1,9 +1,11 @@
 #pragma once
-// The parse-only check behind `rouge-parlor --validate`: walks every .json under the
-// resources folder, builds each template through the component registry (without waking
-// anything) and loads each data asset through its type, then reports every error that
-// was logged on the way. The engine knows no game data asset, so the game tells the
-// validator which files are which (AddDataAsset) before running it.
+// The check behind `rouge-parlor --validate`: walks every .json under the resources
+// folder, builds each template through the component registry (without waking anything)
+// and loads each data asset through its type, opens the fonts texts are drawn with, makes
+// sure the templates the game opens by name exist, runs the game's own checks across
+// files (every level can be played to its end), then reports every error that was logged
+// on the way. The engine knows no game data asset, so the game tells the validator which
+// files are which (AddDataAsset) and what else to check before running it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +33,12 @@ class ContentValidator {
   // Files matching `pattern` are read by something else (a localisation table, say):
   // checked as JSON only, without the "not checked" warning.
   void AddPlainJson(std::string pattern);
+  // A template the game opens by name ("Scenes/Main"); its absence is an error that says
+  // `why` it is needed.
+  void RequireTemplate(std::string path, std::string why);
+  // A check across files, run after every file was checked; it logs each problem as an
+  // error naming the file and the JSON path.
+  void AddCheck(std::function<void(Engine&)> check);
 
   struct Report {
     int files = 0;          // .json files seen
@@ -52,8 +60,13 @@ class ContentValidator {
     std::string pattern;
     std::function<void(Resources&, const std::string&)> load;  // empty: JSON only
   };
+  void CheckFonts();
+  void CheckRequiredTemplates();
+
   Engine& engine_;
   std::vector<Kind> kinds_;
+  std::vector<std::pair<std::string, std::string>> required_;  // path, why
+  std::vector<std::function<void(Engine&)>> checks_;
 };
 
 }  // namespace rp

@@ -32,10 +32,13 @@ GameObject* TemplateBuilder::Build(const Template& tmpl, Transform* parent) {
   return go;
 }
 
-void TemplateBuilder::Check(Engine& engine, const Template& tmpl) {
+void TemplateBuilder::Check(Engine& engine, const Template& tmpl) { Inspect(engine, tmpl, {}); }
+
+void TemplateBuilder::Inspect(Engine& engine, const Template& tmpl, const std::function<void(GameObject&)>& inspect) {
   TemplateBuilder builder(engine);
   GameObject* go = builder.Build(tmpl, nullptr);
   FieldReader::ResolveRefs(engine.resources(), builder.refs_);
+  if (go && inspect) inspect(*go);
   // Still inside the batch: nothing has woken, so destroying runs no hook.
   if (go) engine.scene().DestroyImmediate(go);
   builder.Finish();

@@ -2,6 +2,7 @@
 // Builds the objects of one template, and of the templates it nests, inside one scene
 // batch: objects and components first, then the references between them, and only then
 // (EndBatch) Awake/OnEnable. One builder serves one Instantiate call.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class TemplateBuilder {
   // Checks a template without waking anything: builds it, binds its references, then
   // destroys the objects before any hook could run. Errors go to the log as usual.
   static void Check(Engine& engine, const Template& tmpl);
+  // Like Check, and hands the built root (not woken: only the template's own fields are
+  // set) to `inspect` before it goes; not called when the root could not be built.
+  // Inspections may nest, to look at two templates side by side.
+  static void Inspect(Engine& engine, const Template& tmpl, const std::function<void(GameObject&)>& inspect);
 
  private:
   GameObject* BuildNode(const nlohmann::json& node, const std::string& source, const std::string& path, Transform* parent, GameObject* templateRoot);

@@ -16,6 +16,8 @@ std::shared_ptr<Template> ToolFamily::ToolTemplate(Engine& engine, TypeOfAction 
 
 void ToolFamily::ForceFinishAction(TypeOfAction, GameObject&) const {}
 
+std::vector<ToolFamily::ToolProblem> ToolFamily::CheckTool(TypeOfAction, GameObject&, GameObject&) const { return {}; }
+
 bool ToolFamily::BringsTool(TypeOfAction kind) const {
   const std::vector<KindTool> tools = Tools();
   return std::any_of(tools.begin(), tools.end(), [kind](const KindTool& t) { return t.kind == kind; });

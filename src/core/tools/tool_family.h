@@ -6,6 +6,7 @@
 // that were already done. The game lists its families once (ToolFamilies); the core asks
 // them and knows none by name.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/data/type_of_action.h"
@@ -23,6 +24,14 @@ class ToolFamily {
   struct KindTool {
     TypeOfAction kind;
     const char* toolTemplate;
+  };
+
+  // Why a tool of the family cannot finish its action on a level's character: the field of
+  // the tool's component at fault and what is wrong with it.
+  struct ToolProblem {
+    std::string component;  // the component type in the tool's template ("AcneStick")
+    std::string field;      // its field ("countAcne")
+    std::string what;       // "waits for 5 pimples, the character has 3"
   };
 
   virtual ~ToolFamily() = default;
@@ -44,6 +53,11 @@ class ToolFamily {
   // the kind (the acne family's nose hairs are trimmed by the scissors). Kinds that leave
   // the family's features as they are do nothing.
   virtual void ForceFinishAction(TypeOfAction kind, GameObject& character) const;
+  // For the content check: what keeps the family's tool of `kind` from finishing on
+  // `character` (an acne stick that waits for more pimples than the face has). Both are
+  // built from their templates and not woken, so only authored fields are set. None by
+  // default.
+  virtual std::vector<ToolProblem> CheckTool(TypeOfAction kind, GameObject& tool, GameObject& character) const;
 
   // True when the family brings the tool of `kind`.
   bool BringsTool(TypeOfAction kind) const;

@@ -1,6 +1,11 @@
 #include "features/acne/acne_family.h"
 
+#include <string>
+
 #include "engine/game_object.h"
+#include "features/acne/acne.h"
+#include "features/acne/acne_stick.h"
+#include "features/acne/black_nose.h"
 #include "features/acne/i_acne_features.h"
 #include "features/acne/register_acne_components.h"
 
@@ -28,6 +33,22 @@ void AcneFamily::ForceFinishAction(TypeOfAction kind, GameObject& character) con
       break;
     default: break;
   }
+}
+
+std::vector<ToolFamily::ToolProblem> AcneFamily::CheckTool(TypeOfAction kind, GameObject& tool,
+                                                            GameObject& character) const {
+  std::vector<ToolProblem> problems;
+  if (kind == TypeOfAction::StickAcne) {
+    const AcneStick* stick = tool.GetComponent<AcneStick>();
+    const size_t pimples = character.GetComponentsInChildren<Acne>(false).size();
+    if (stick && (stick->countAcne < 1 || size_t(stick->countAcne) > pimples))
+      problems.push_back({"AcneStick", "countAcne",
+                          "the stick waits for " + std::to_string(stick->countAcne) + " pimple(s), the character has " +
+                              std::to_string(pimples)});
+  }
+  if (kind == TypeOfAction::BrushAcnePeek && !character.GetComponentInChildren<BlackNose>(false))
+    problems.push_back({"BrushAcnePeek", "", "the brush lays a nose strip, and the character has no blackheads (BlackNose)"});
+  return problems;
 }
 
 }  // namespace rp

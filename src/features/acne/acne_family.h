@@ -14,6 +14,8 @@ class AcneFamily final : public ToolFamily {
   std::vector<KindTool> Tools() const override;
   void RegisterComponents(ComponentRegistry& registry) const override;
   void ForceFinishAction(TypeOfAction kind, GameObject& character) const override;
+  // The stick needs as many pimples as it waits for; the brush needs a nose strip to lay.
+  std::vector<ToolProblem> CheckTool(TypeOfAction kind, GameObject& tool, GameObject& character) const override;
 };
 
 }  // namespace rp

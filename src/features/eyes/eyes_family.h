@@ -11,6 +11,8 @@ class EyesFamily final : public ToolFamily {
   const char* Name() const override { return "eyes"; }
   std::vector<KindTool> Tools() const override;
   void RegisterComponents(ComponentRegistry& registry) const override;
+  // The lens case needs an eye to serve and a cap for every eye.
+  std::vector<ToolProblem> CheckTool(TypeOfAction kind, GameObject& tool, GameObject& character) const override;
 };
 
 }  // namespace rp
