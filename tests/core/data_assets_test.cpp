@@ -100,7 +100,7 @@ TEST(DataAssets, LevelScriptDropsActionsThatAreNotKinds) {
   const std::string file = "core/SO_DATA/1/StepsMakeUp.json: /ListStepsMakeUp/";
   EXPECT_EQ(log.lines(), Errors({file + "0/ListActions/2: no action kind named \"Foo\"",
                                  file + "0/ListActions/3: no action kind numbered 99", file + "1/ListActions: expected a list",
-                                 file + "2: expected an object"}));
+                                 file + "2: expected an object", file + "3/ListActions: a step needs at least one action"}));
   ASSERT_EQ(steps->ListStepsMakeUp.size(), 4u);
   EXPECT_EQ(steps->ListStepsMakeUp[0].ListActions,
             (std::vector<TypeOfAction>{TypeOfAction::StickAcne, TypeOfAction::FoamCleanser, TypeOfAction::Lip}));
