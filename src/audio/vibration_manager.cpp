@@ -18,7 +18,7 @@ void VibrationManager::Tap() {
   try {
     Haptics::Of(engine()).LightImpact();
   } catch (const std::exception& e) {
-    Log().error("Failed to generate haptic : {}", e.what());
+    Log().error("Failed to generate Android haptic : {}", e.what());
   }
 }
 

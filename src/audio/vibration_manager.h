@@ -1,7 +1,8 @@
 #pragma once
 // VibrationManager: the game's light taps. Both calls give the same light-impact haptic of
 // the device's haptics service, and only while vibration is on in the settings
-// (AudioManager::CheckOnVibration). A failing service is logged and play goes on.
+// (AudioManager::CheckOnVibration). A failing service is logged (in the words of the phone's
+// haptics service, which is where failures come from) and play goes on.
 #include "common/singleton_dont_destroy.h"
 
 namespace rp {

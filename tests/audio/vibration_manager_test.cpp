@@ -49,7 +49,7 @@ TEST(VibrationManager, AFailingServiceIsLoggedAndPlayGoesOn) {
   w.haptics->failure = "no motor";
   test::LogCapture log;
   VibrationManager::Instance()->VibrationLight();
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"error: Failed to generate haptic : no motor"}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"error: Failed to generate Android haptic : no motor"}));
 }
 
 TEST(VibrationManager, AVibratingButtonTapsOnEveryClick) {
