@@ -77,7 +77,7 @@ std::string UsageText() {
          "  --screenshots DIR  write PNGs of key moments into DIR\n"
          "  --frames N         quit after N frames\n"
          "  --size WxH         window or offscreen size in pixels (default 540x960)\n"
-         "  --seed N           seed of the game's random choices\n"
+         "  --seed N           seed of the built-in player's picks; the same seed, the same run\n"
          "  --config FILE      settings file (JSON), e.g. the SDK hosts\n"
          "  --resources DIR    play and validate the content in DIR instead of the built-in copy\n"
          "  --realtime         pace autoplay to the clock, for watching\n"

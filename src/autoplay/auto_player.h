@@ -28,7 +28,7 @@ class AutoPlayer : public Component {
  public:
   struct Settings {
     int levels = 0;     // makeovers to complete; 0: every story level
-    unsigned seed = 1;  // seed of the player's small random choices
+    unsigned seed = 1;  // seed of the player's choices: the options it picks, where it taps
   };
 
   // Puts a player into the running game (on an object of its own that survives scene

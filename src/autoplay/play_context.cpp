@@ -28,6 +28,8 @@ constexpr int kStillFrames = 2;
 
 PlayContext::PlayContext(Engine& engine, unsigned seed) : engine_(engine), finger_(engine), rng_(seed) {}
 
+size_t PlayContext::Choose(size_t count) { return count == 0 ? 0 : size_t(rng_() % count); }
+
 Camera* PlayContext::camera() const { return Camera::main(engine_); }
 
 Vec2 PlayContext::ToScreen(Vec3 world) const {

@@ -31,8 +31,8 @@ class PlayContext {
   // How far the finger slides in a frame, as a share of the screen height (a brisk swipe).
   static constexpr float kFingerSpeed = 0.035f;
 
-  // `engine` must outlive the context; `seed` drives the small random choices (where
-  // exactly a button is tapped).
+  // `engine` must outlive the context; `seed` drives the random choices (which option is
+  // picked, where exactly a button is tapped).
   PlayContext(Engine& engine, unsigned seed);
 
   Engine& engine() const { return engine_; }
@@ -46,6 +46,10 @@ class PlayContext {
   Vec3 ToWorld(Vec2 screen) const;
   // The screen in pixels.
   Vec2 screenSize() const;
+
+  // A pick among `count` choices (0 to count - 1), the way a person picks a colour on a
+  // whim: driven by the seed, so the same seed makes the same picks.
+  size_t Choose(size_t count);
 
   // A button a person could tap now: shown, interactable and not covered at its centre.
   bool Tappable(const Button* button) const;

@@ -17,12 +17,12 @@
 
 namespace rp {
 
-Option* LenStrategy::FirstTile(PlayContext& ctx) {
-  for (ScrollViewOption* list : ctx.engine().scene().FindObjectsOfType<ScrollViewOption>()) {
-    std::vector<Option*> tiles = list->Items();
-    if (!tiles.empty() && ctx.Tappable(tiles.front()->_button.get())) return tiles.front();
-  }
-  return nullptr;
+std::vector<Option*> LenStrategy::TappableTiles(PlayContext& ctx) {
+  std::vector<Option*> tappable;
+  for (ScrollViewOption* list : ctx.engine().scene().FindObjectsOfType<ScrollViewOption>())
+    for (Option* tile : list->Items())
+      if (ctx.Tappable(tile->_button.get())) tappable.push_back(tile);
+  return tappable;
 }
 
 GameObject* LenStrategy::ReadyLens(PlayContext& ctx) {
@@ -46,9 +46,13 @@ bool LenStrategy::LensesLeft(PlayContext& ctx) {
 
 Routine LenStrategy::Play(PlayContext& ctx) {
   ctx.Doing("waiting for the lens list");
-  Routine listUp = PlayContext::Until([&] { return FirstTile(ctx) != nullptr; });
+  Routine listUp = PlayContext::Until([&] { return !TappableTiles(ctx).empty(); });
   co_await listUp;
-  co_await ctx.Tap(FirstTile(ctx)->_button, "the first lens of the list");
+  co_await PlayContext::Frames(kListSettleFrames);
+  std::vector<Option*> tiles = TappableTiles(ctx);
+  if (tiles.empty()) co_return;  // the list went again: the watchdog tells what stalled
+  const size_t pick = ctx.Choose(tiles.size());
+  co_await ctx.Tap(tiles[pick]->_button, "lens " + std::to_string(pick + 1) + " of the list");
 
   ctx.Doing("waiting for the lens case");
   Routine caseHere = PlayContext::Until([&] { return LensesLeft(ctx); });
