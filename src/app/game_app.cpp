@@ -9,6 +9,7 @@
 
 #include "app/frame_time_report.h"
 #include "app/known_settings.h"
+#include "app/publisher_sdk.h"
 #include "app/register_game.h"
 #include "engine/render/screenshots.h"
 #include "autoplay/auto_player.h"
@@ -131,11 +132,13 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   engine.drawEveryFrame = !cl_.headless || cl_.frameTimes;
   RegisterGame(engine);
   Screenshots::SetFolder(engine, cl_.screenshots);
+  PublisherSdk publisher(engine);
 
   if (!Instantiate(engine, kMainScene)) {
     Log().error("the main scene \"{}\" could not be loaded", kMainScene);
     return kExitFailed;
   }
+  publisher.StartServices();
   AutoPlayer* player = cl_.autoplay ? AutoPlayer::Attach(engine, {cl_.levels, cl_.seed}) : nullptr;
 
   long frame = 0;
@@ -147,8 +150,10 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   while (!engine.quitRequested()) {
     if (report) report->BeginFrame();
     PlatformEvents events = PumpSdlEvents(engine);
+    publisher.OnPlatformEvents(events);
     if (events.quit) engine.Quit();
     engine.Tick(kFrameSeconds);
+    publisher.Frame();
     if (report) report->EndFrame(engine.renderer() ? engine.renderer()->framesDrawn() : 0);
     ++frame;
     if (!firstShotTaken) {
@@ -165,6 +170,7 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
     }
   }
   Screenshots::Take(engine, "last_frame");
+  publisher.Quit();
   engine.prefs().Save();
   if (report) std::fprintf(stderr, "%s", report->Text().c_str());
   if (player) result = player->Result(0);

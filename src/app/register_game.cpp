@@ -31,6 +31,8 @@
 #include "features/acne/acne_family.h"
 #include "features/eyes/eyes_family.h"
 #include "features/masks/masks_family.h"
+#include "sdk/force_update/kovrin_popup_force_update_language.h"
+#include "sdk/force_update/register_force_update_components.h"
 #include "ui/register_ui_game_components.h"
 
 namespace rp {
@@ -61,6 +63,7 @@ void RegisterGame(Engine& engine) {
   RegisterSequencerComponents(registry);
   AddToolFamilies(engine);
   RegisterUiGameComponents(registry);
+  kovrin::RegisterForceUpdateComponents(registry);
   InstallAudio(engine);
 }
 
@@ -81,6 +84,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_Purl>("SO_DATA/*/DataPurl/*");
   v.AddDataAsset<SO_DiffMakeUp>("SO_DATA/*/DataDiff/*");
   v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
+  v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
 }
 
 }  // namespace rp

@@ -16,8 +16,7 @@ constexpr std::chrono::milliseconds kBatchTimeout{60'000};
 BatchWrapper::BatchWrapper(KAnalytics& analytics, const std::vector<std::shared_ptr<const DataWrapper>>& wrappers)
     : url_(Endpoint(analytics, kPath)), size_(wrappers.size()) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
-  for (const auto& wrapper : wrappers)
-    texts.push_back(wrapper->ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  for (const auto& wrapper : wrappers) texts.push_back(wrapper->Text());
   data = texts.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

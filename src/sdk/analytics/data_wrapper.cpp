@@ -17,6 +17,7 @@ std::shared_ptr<const DataWrapper> DataWrapper::Of(KAnalytics& analytics, const 
   wrapper->platform = analytics.core().device().Platform();
   const std::string endpoint = Endpoint(analytics, kPath);
   wrapper->url = endpoint.empty() ? kPath : endpoint;
+  wrapper->Seal();
   return wrapper;
 }
 
@@ -37,6 +38,7 @@ std::shared_ptr<const DataWrapper> DataWrapper::FromJson(const nlohmann::json& j
   if (const nlohmann::json* package = text("packageName")) wrapper->packageName = package->get<std::string>();
   if (const nlohmann::json* platform = text("platform")) wrapper->platform = platform->get<std::string>();
   if (const nlohmann::json* url = text("URL")) wrapper->url = url->get<std::string>();
+  wrapper->Seal();
   return wrapper;
 }
 
@@ -49,10 +51,6 @@ nlohmann::ordered_json DataWrapper::ToJson() const {
   out["platform"] = platform;
   out["URL"] = url;
   return out;
-}
-
-std::string DataWrapper::Body() const {
-  return ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void DataWrapper::ValidateResponse(const std::string& response) const {

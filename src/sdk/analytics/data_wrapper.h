@@ -34,10 +34,16 @@ class DataWrapper : public LogWrapper {
 
   std::string URL() const override { return url; }
   nlohmann::ordered_json ToJson() const;
+  // The text of ToJson, made once when the wrapper is made (batches reuse it).
+  const std::string& Text() const { return text_; }
 
  protected:
-  std::string Body() const override;
+  std::string Body() const override { return text_; }
   void ValidateResponse(const std::string& response) const override;
+
+ private:
+  void Seal() { text_ = ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
+  std::string text_;
 };
 
 }  // namespace kovrin

@@ -19,6 +19,8 @@ void KAnalytics::StartServices() {
   started_ = true;
   playTime_.Start();
   retention_.Start();
+  // The queue saved by an earlier run comes back, and its flushing starts, with the game.
+  SendService();
 }
 
 void KAnalytics::Shutdown(std::chrono::milliseconds grace) {

@@ -1,7 +1,7 @@
 #pragma once
 // KAnalytics: the SDK's analytics over its core: the switches from the remote
-// configuration, the send service (made when the first message is sent, once, whichever
-// thread sends it), the game-stop sender, the play-time and retention services and the
+// configuration, the send service (made with the services, or by the first message sent
+// before them, once, whichever thread gets there first), the game-stop sender, the play-time and retention services and the
 // action-log chain. Messages are made with a KAnalytics and sent through it. The game
 // calls StartServices once its first scene is up (after KovrinCore::StartServices) and
 // Shutdown before the core shuts down.

@@ -50,7 +50,7 @@ void LogSendService::Forget(const std::vector<std::shared_ptr<const DataWrapper>
 
 void LogSendService::StoreParked() {
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& wrapper : parked_) list.push_back(nlohmann::json::parse(wrapper->ToJson().dump()));
+  for (const auto& wrapper : parked_) list.push_back(nlohmann::json::parse(wrapper->Text()));
   analytics_.core().dataPool().Save(kRequestQueueKey, list);
 }
 

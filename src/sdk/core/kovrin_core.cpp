@@ -1,5 +1,7 @@
 #include "sdk/core/kovrin_core.h"
 
+#include <thread>
+
 #include "sdk/core/actions/repeat_action.h"
 #include "sdk/core/actions/unit_action.h"
 #include "sdk/core/log/k_logger.h"
@@ -57,9 +59,12 @@ void KovrinCore::StartServices() {
   std::make_shared<RepeatAction>(scheduler_, save, kPoolSavePeriod)->Schedule();
 }
 
-void KovrinCore::Shutdown() {
+void KovrinCore::Shutdown(std::chrono::milliseconds grace) {
   if (shutDown_) return;
   shutDown_ = true;
+  const auto end = std::chrono::steady_clock::now() + grace;
+  while (scheduler_.Running() > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   transport_.Close();
   scheduler_.Stop();
   dataPool_.SaveData();

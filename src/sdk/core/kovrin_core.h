@@ -8,8 +8,8 @@
 //   StartServices() once the first scene is up: the per-frame pumps, the first-launch
 //                   dates and the periodic data-pool save
 // and then feeds the host its frames and focus changes. Shutdown (also run by the
-// destructor) closes the transport so no worker waits out a time-out, ends the workers
-// and writes the data pool.
+// destructor) lets the actions under way finish for up to a grace period, then closes the
+// transport so no worker waits out a time-out, ends the workers and writes the data pool.
 #include <memory>
 #include <string>
 
@@ -60,7 +60,7 @@ class KovrinCore {
 
   void Init() { main_.Init(); }
   void StartServices();
-  void Shutdown();
+  void Shutdown(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
 
   const KClock& clock() const { return clock_; }
   KDataPool& dataPool() { return dataPool_; }
