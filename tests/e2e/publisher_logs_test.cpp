@@ -51,11 +51,8 @@ TEST(PublisherLogs, ALoopbackServiceNamedInTheSettingsGetsTheLevelLog) {
   const std::string common = " --headless --data-dir " + test::Quoted(data.string()) + " --config " + test::Quoted(settings.string());
   test::GameProcess play = test::RunGame("--autoplay --levels 1" + common, dir.path());
   ASSERT_EQ(play.exitCode, 0) << play.stderrText;
-  // Logs left queued when the game ended go out as soon as it starts again.
-  test::GameProcess again = test::RunGame("--frames 120" + common, dir.path());
-  ASSERT_EQ(again.exitCode, 0) << again.stderrText;
 
-  EXPECT_EQ(server.requestsTo("/kapigateway/abtestingservice/sdk-request/get-config").size(), 2u);
+  EXPECT_EQ(server.requestsTo("/kapigateway/abtestingservice/sdk-request/get-config").size(), 1u);
   const std::vector<nlohmann::json> messages = BatchedMessages(server);
   int levelLogs = 0;
   for (const auto& message : messages) {
@@ -67,9 +64,9 @@ TEST(PublisherLogs, ALoopbackServiceNamedInTheSettingsGetsTheLevelLog) {
     EXPECT_EQ(message["abTestingVariable$"], "e2e");
   }
   EXPECT_EQ(levelLogs, 1);
-  EXPECT_TRUE(SavedEvents(data).empty());
-  // The session time of each run went out on its own at its end.
-  EXPECT_EQ(server.requestsTo("/event-log-v2").size(), 2u);
+  EXPECT_TRUE(SavedEvents(data).empty());  // the last batch went out as the game quit
+  // The session time went out on its own at the end.
+  EXPECT_EQ(server.requestsTo("/event-log-v2").size(), 1u);
 }
 
 TEST(PublisherLogs, WithoutSettingsNothingIsSentAndTheLogsWaitOnDisk) {

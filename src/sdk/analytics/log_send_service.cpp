@@ -33,6 +33,7 @@ void LogSendService::Enqueue(std::shared_ptr<const DataWrapper> wrapper) {
 }
 
 void LogSendService::FlushQueue() {
+  std::lock_guard<std::mutex> one(flushMutex_);
   const std::vector<std::shared_ptr<const DataWrapper>> batch = waitingQueue_.Snapshot();
   if (!batch.empty() && BatchWrapper(analytics_, batch).Send(analytics_) != SendOutcome::Retry) Forget(batch);
   ++flushes_;

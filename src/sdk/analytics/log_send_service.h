@@ -34,7 +34,8 @@ class LogSendService {
 
   // The only way into the queue.
   void Enqueue(std::shared_ptr<const DataWrapper> wrapper);
-  // Sends the queue as one batch (a worker; blocking).
+  // Sends the queue as one batch (a worker; blocking). One flush runs at a time: a second
+  // waits, then sends what the first left.
   void FlushQueue();
   // Game stop: the queue moves into the data pool.
   void SaveRequest();
@@ -52,6 +53,7 @@ class LogSendService {
 
   KAnalytics& analytics_;
   KLimitQueue<std::shared_ptr<const DataWrapper>> waitingQueue_{kQueueLimit};
+  std::mutex flushMutex_;
   std::mutex mutex_;  // orders saving, restoring and forgetting
   std::vector<std::shared_ptr<const DataWrapper>> parked_;  // saved at the last stop, not restored yet
   std::atomic<int> flushes_{0};

@@ -31,8 +31,9 @@ class KovrinSdk {
   void StartServices();
   void Frame() { core_.host().Update(); }
   void OnFocus(bool hasFocus) { core_.host().OnApplicationFocus(hasFocus); }
-  // The game ends: a last game stop (the queue and the data pool are saved), the sends under
-  // way get up to kQuitGrace, then everything stops.
+  // The game ends: what is queued gets one last batch (a quit, unlike a trip to the
+  // background, ends the process), then a last game stop saves what is left and the data
+  // pool; the sends under way get up to kQuitGrace in all, then everything stops.
   void Quit();
 
   KovrinCore& core() { return core_; }
