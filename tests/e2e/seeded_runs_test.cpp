@@ -54,6 +54,8 @@ TEST(SeededRuns, TheSameSeedPlaysTheSameGameToTheByte) {
   for (const auto& [name, bytes] : second.files) otherNames.insert(name);
   EXPECT_EQ(names, otherNames);
   for (const auto& [name, bytes] : first.files) {
+    // The publisher SDK's data pool stamps its logs with the wall clock and random ids.
+    if (name.starts_with("data/data/Sdk/")) continue;
     auto other = second.files.find(name);
     EXPECT_TRUE(other != second.files.end() && other->second == bytes) << name << " differs between the two runs";
   }
