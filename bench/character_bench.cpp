@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/character/register_character_components.h"
-#include "core/flow/default_story.h"
+#include "core/flow/i_story_levels.h"
 #include "engine/component_registry.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
@@ -58,7 +58,7 @@ void Run(benchmark::State& state, bool withController) {
   ComponentRegistry& registry = engine.Service<ComponentRegistry>();
   RegisterCharacterComponents(registry);
   ToolFamilies::Of(engine).Add(std::make_unique<test::FakeFamily>(), registry);
-  engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 1);
+  engine.prefs().SetInt(IStoryLevels::kKeyLevelStory, 1);
   auto tmpl = Template::FromJson(CharacterTree(withController), "Characters/Bench.json");
   for (auto _ : state) {
     GameObject* character = Instantiate(engine, *tmpl);

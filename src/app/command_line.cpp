@@ -36,6 +36,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--config", [&](const std::string& v) { cl.configFile = v; return !v.empty(); }},
       {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
       {"--levels", [&](const std::string& v) { return ParseNumber(v, cl.levels) && cl.levels >= 0; }},
+      {"--level", [&](const std::string& v) { return ParseNumber(v, cl.level) && cl.level >= 1; }},
       {"--frames", [&](const std::string& v) { return ParseNumber(v, cl.frames) && cl.frames >= 0; }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, cl.seed); }},
       {"--size", [&](const std::string& v) { cl.sizeGiven = true; return ParseSize(v, cl.size); }},
@@ -74,6 +75,7 @@ std::string UsageText() {
          "  --headless         run offscreen: no window, no audio device\n"
          "  --autoplay         the built-in player plays with pointer input\n"
          "  --levels N         autoplay stops after N completed makeovers\n"
+         "  --level N          start story level N as the story list would (autoplay starts there)\n"
          "  --screenshots DIR  write PNGs of key moments into DIR\n"
          "  --frames N         quit after N frames\n"
          "  --size WxH         window or offscreen size in pixels (default 540x960)\n"

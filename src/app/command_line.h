@@ -14,6 +14,7 @@ struct CommandLine {
   bool headless = false;       // --headless: offscreen, no window, no audio device
   bool autoplay = false;       // --autoplay: the built-in player plays with injected pointer input
   int levels = 0;              // --levels N: autoplay stops after N completed makeovers (0: all)
+  int level = 0;               // --level N: start story level N as the story list would (0: not asked)
   std::string screenshots;     // --screenshots DIR: PNGs of key moments
   long frames = 0;             // --frames N: quit after N frames (0: no limit)
   Vec2i size{540, 960};        // --size WxH

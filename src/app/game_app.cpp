@@ -15,6 +15,7 @@
 #include "autoplay/auto_player.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/error_counter.h"
+#include "core/sequencer/game_manager.h"
 #include "engine/app_info.h"
 #include "engine/atomic_file.h"
 #include "engine/component_registry.h"
@@ -28,6 +29,8 @@
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/template.h"
+#include "story/story_select_panel.h"
+#include "ui/screens/screen_hooks.h"
 
 namespace rp {
 
@@ -103,6 +106,23 @@ int GameApp::Run() {
   return code;
 }
 
+bool GameApp::StartLevel(Engine& engine) const {
+  GameManager* game = GameManager::Instance();
+  const int levels = game ? game->NUMBER_CHARATER() : 0;
+  if (cl_.level > levels) {
+    Log().error("--level {}: the game has {} story levels", cl_.level, levels);
+    return false;
+  }
+  // Played when the loading bar is full, in place of the first launch's story or the home
+  // screen.
+  const int level = cl_.level;
+  ScreenHooks::Of(engine).launchLevel = [&engine, level] {
+    StorySelectPanel::PlayLevel(engine, level);
+    return true;
+  };
+  return true;
+}
+
 int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   EngineConfig config = base;
   config.headless = cl_.headless;
@@ -139,6 +159,7 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
     return kExitFailed;
   }
   publisher.StartServices();
+  if (cl_.level > 0 && !StartLevel(engine)) return kExitBadInput;
   AutoPlayer* player = cl_.autoplay ? AutoPlayer::Attach(engine, {cl_.levels, cl_.seed}) : nullptr;
 
   long frame = 0;

@@ -11,6 +11,7 @@
 
 namespace rp {
 
+class Engine;
 struct AutoplayResult;
 struct EngineConfig;
 
@@ -32,6 +33,9 @@ class GameApp {
   // missing or the settings file is missing or bad.
   bool ReadSettings(EngineConfig& config) const;
   int Validate(const EngineConfig& config);
+  // --level N: that story level is played as the story list would, once loading is done;
+  // false (logged) when the game has no such level.
+  bool StartLevel(Engine& engine) const;
   // Plays the game; fills `result` when the built-in player ran.
   int Play(const EngineConfig& config, AutoplayResult& result);
   CommandLine cl_;

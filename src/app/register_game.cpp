@@ -33,6 +33,9 @@
 #include "features/masks/masks_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
+#include "platform/localization/localization_table.h"
+#include "story/install_story.h"
+#include "story/register_story_components.h"
 #include "ui/register_ui_game_components.h"
 
 namespace rp {
@@ -65,6 +68,8 @@ void RegisterGame(Engine& engine) {
   RegisterUiGameComponents(registry);
   kovrin::RegisterForceUpdateComponents(registry);
   InstallAudio(engine);
+  RegisterStoryComponents(registry);
+  InstallStory(engine);
 }
 
 void RegisterGameContent(ContentValidator& v) {
@@ -85,6 +90,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_DiffMakeUp>("SO_DATA/*/DataDiff/*");
   v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
   v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
+  v.AddDataAsset<LocalizationTable>("Localization/Texts");
 }
 
 }  // namespace rp

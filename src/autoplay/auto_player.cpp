@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
+#include "story/text_controller.h"
 #include "ui/end_screens/done_step_panel.h"
 #include "ui/options/make_up_panel.h"
 #include "ui/end_screens/end_make_up_panel.h"
@@ -43,6 +44,7 @@ AutoPlayer* AutoPlayer::Attach(Engine& engine, Settings settings) {
 
 void AutoPlayer::Start() {
   ctx_ = std::make_unique<PlayContext>(engine(), settings_.seed);
+  story_ = std::make_unique<StoryPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   startCount_ = manager ? manager->CNT_PLAY_DONE() : 0;
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -226,15 +228,23 @@ Routine AutoPlayer::PlayGame() {
       co_await ctx_->Tap(collect, "Collect on the end screen");
       continue;
     }
+    if (TextController* line = story_->WaitingLine()) {
+      ctx_->Doing("reading the story");
+      co_await story_->TapLine(line);
+      continue;
+    }
+    if (Button* help = story_->HelpButton()) {
+      Screenshots::Take(engine(), "help_her_" + std::to_string(GameFlowHooks::Of(engine()).story().GetLevelStory()));
+      co_await ctx_->Tap(help, "the help button after the plea");
+      continue;
+    }
+    if (Button* pick = story_->ListChoice()) {
+      Screenshots::Take(engine(), "story_list");
+      ctx_->Doing("choosing a level on the story list");
+      co_await ctx_->Tap(pick, "a level on the story list");
+      continue;
+    }
     if (Button* play = PlayButton()) {
-      GameManager* manager = GameManager::Instance();
-      const int next = GameFlowHooks::Of(engine()).story().GetCurrentLevelStory();
-      if (manager && next > manager->NUMBER_CHARATER()) {
-        Log().error("autoplay: every story level is already finished (next level {} of {}); nothing is left to play",
-                    next, manager->NUMBER_CHARATER());
-        Stop(true);
-        co_return;
-      }
       ctx_->Doing("starting the next level from the home screen");
       co_await ctx_->Tap(play, "Play on the home screen");
       continue;

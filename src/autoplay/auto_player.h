@@ -15,6 +15,7 @@
 #include "autoplay/action_strategy.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/play_context.h"
+#include "autoplay/story/story_player.h"
 #include "core/data/type_of_action.h"
 #include "engine/component.h"
 #include "engine/routine/routine_handle.h"
@@ -74,6 +75,7 @@ class AutoPlayer : public Component {
 
   Settings settings_;
   std::unique_ptr<PlayContext> ctx_;
+  std::unique_ptr<StoryPlayer> story_;
   std::unique_ptr<ActionStrategy> strategy_;
   RoutineHandle strategyRun_;
   std::optional<ActionKey> current_;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
-  auto cl = ParseCommandLine({"--data-dir", "d", "--headless", "--autoplay", "--levels", "2", "--screenshots", "s",
+  auto cl = ParseCommandLine({"--data-dir", "d", "--headless", "--autoplay", "--levels", "2", "--level", "3", "--screenshots", "s",
                               "--frames", "90", "--size", "1080x1920", "--seed", "7", "--config", "c.json", "--realtime",
                               "--validate", "--frame-times"},
                              error);
@@ -15,6 +15,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(cl->dataDir, "d");
   EXPECT_TRUE(cl->headless && cl->autoplay && cl->realtime && cl->validate && cl->frameTimes);
   EXPECT_EQ(cl->levels, 2);
+  EXPECT_EQ(cl->level, 3);
   EXPECT_EQ(cl->screenshots, "s");
   EXPECT_EQ(cl->frames, 90);
   EXPECT_EQ(cl->size, (Vec2i{1080, 1920}));
@@ -34,6 +35,7 @@ TEST(CommandLine, RejectsBadInput) {
       {{"--size", "1080"}, "--size: bad value \"1080\""},
       {{"--size", "0x0"}, "--size: bad value \"0x0\""},
       {{"--levels", "-1"}, "--levels: bad value \"-1\""},
+      {{"--level", "0"}, "--level: bad value \"0\""},
   };
   for (const Case& c : cases) {
     std::string error;

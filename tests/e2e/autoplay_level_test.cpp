@@ -130,9 +130,10 @@ TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
 
   std::vector<std::string> names;
   for (const std::string& file : Screenshots::Taken(*run.engine)) names.push_back(fs::path(file).filename().string());
-  const std::vector<std::string> expected = {"001_loading.png",     "002_makeover_level_1.png", "003_after_step_1.png",
-                                             "004_step_done_1.png", "005_after_step_2.png",     "006_step_done_2.png",
-                                             "007_end_screen.png"};
+  const std::vector<std::string> expected = {
+      "001_loading.png",        "002_story_1_line_1.png", "003_story_1_line_2.png", "004_story_1_line_3.png",
+      "005_makeover_level_1.png", "006_help_her_1.png",   "007_after_step_1.png",   "008_step_done_1.png",
+      "009_after_step_2.png",   "010_step_done_2.png",    "011_end_screen.png"};
   EXPECT_EQ(names, expected);
   for (const std::string& file : Screenshots::Taken(*run.engine)) {
     std::string error;
@@ -182,20 +183,29 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   std::vector<std::string> taken;
   for (const auto& entry : fs::directory_iterator(shots)) taken.push_back(entry.path().filename().string());
   std::sort(taken.begin(), taken.end());
-  const std::vector<std::string> expected = {"001_first_frame.png",  "002_loading.png",
-                                             "003_makeover_level_1.png", "004_after_step_1.png",
-                                             "005_step_done_1.png",  "006_after_step_2.png",
-                                             "007_step_done_2.png",  "008_end_screen.png",
-                                             "009_last_frame.png"};
+  const std::vector<std::string> expected = {
+      "001_first_frame.png",    "002_loading.png",        "003_story_1_line_1.png",   "004_story_1_line_2.png",
+      "005_story_1_line_3.png", "006_makeover_level_1.png", "007_help_her_1.png",     "008_after_step_1.png",
+      "009_step_done_1.png",    "010_after_step_2.png",   "011_step_done_2.png",      "012_end_screen.png",
+      "013_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
-  // Every story level is finished now: a second run has nothing to play and says so.
+  // A second run plays every story level: the one left (level 2), then, past the last one,
+  // the home screen says "See you soon" over the story list and the player picks level 1
+  // from it again.
   GameProcess again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
-  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_EQ(again.exitCode, 0) << again.stderrText;
   ASSERT_EQ(again.stdoutLines.size(), 1u);
   const nlohmann::json second = nlohmann::json::parse(again.stdoutLines.front(), nullptr, false);
-  EXPECT_EQ(second.value("levelsCompleted", -1), 0);
-  EXPECT_GT(second.value("errors", 0), 0);
+  EXPECT_EQ(second.value("levelsCompleted", -1), 2);
+  EXPECT_EQ(second.value("errors", -1), 0);
+  EXPECT_NE(again.stderrText.find("start_level_2"), std::string::npos);
+  EXPECT_NE(again.stderrText.find("start_level_1"), std::string::npos);
+  EngineConfig config;
+  config.dataDir = data.string();
+  Engine stored(config);
+  EXPECT_EQ(stored.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 3);
+  EXPECT_EQ(stored.prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 3);
 }
 
 }  // namespace

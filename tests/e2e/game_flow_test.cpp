@@ -1,5 +1,6 @@
 // The game's screens from start-up, on the real main scene: the first launch goes straight
-// into level 1, later launches open on the home screen, start plays the next level or says
+// into the story of level 1, later launches open on the home screen, start plays the next
+// level (its story first) or says
 // "See you soon", and the home buttons report the first-time event only until the home
 // screen has been left once.
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ TEST(GameFlow, TheFirstLaunchGoesStraightIntoLevelOneAfterTheLoadingBar) {
   EXPECT_FALSE(game.Shown("LoadingPanel"));
   EXPECT_FALSE(game.Shown("HomePanel"));
   EXPECT_FALSE(game.Shown("CoinPanel"));
-  EXPECT_TRUE(game.Shown("MakeUpPanel"));
-  EXPECT_NE(GameManager::Instance()->GetCurCharacter(), nullptr);
+  EXPECT_TRUE(game.Shown("StoryPanel"));  // the story of level 1; it brings the character on
+  EXPECT_FALSE(game.Shown("MakeUpPanel"));
   EXPECT_TRUE(MakeUpPanel::FIRST_PLAY_AT_MAKE_UP(*game.engine));
   EXPECT_EQ(game.analytics->events.front(), "start_level_1 replay=no");
   // Only the end of this first makeover makes the next launch a later one.
@@ -100,10 +101,10 @@ TEST(GameFlow, LaterLaunchesOpenOnTheHomeScreenWhereStartPlaysTheNextLevel) {
   game.Home().OnClickStart();
   game.Seconds(1.1f);  // the fade has covered the screen
   EXPECT_FALSE(game.Shown("HomePanel"));
-  EXPECT_TRUE(game.Shown("MakeUpPanel"));
+  EXPECT_TRUE(game.Shown("StoryPanel"));
   EXPECT_EQ(game.prefs().GetInt("LEVELSTORY", 0), 1);
   EXPECT_EQ(game.analytics->events, (std::vector<std::string>{"UI_Click button_click=start", "start_level_1 replay=no",
-                                                              "level start 1 coins=100"}))
+                                                              "level start 1 coins=100", "level_1_track step=0"}))
       << "the home screen was left before: no first-time event";
 }
 

@@ -14,8 +14,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 
-from artkit import backgrounds, character, effects, eyes, face, hair, options, skin, tools  # noqa: E402
+from artkit import backgrounds, character, effects, eyes, face, hair, options, skin, story, story_ui, tools  # noqa: E402
+from artkit import portrait  # noqa: E402
+from artkit.portrait import HAPPY, HOPEFUL, SLEEPY  # noqa: E402
 from girl_01 import GIRL_01  # noqa: E402
+from girl_02 import GIRL_02  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "resources", "Sprites")
@@ -40,8 +43,9 @@ def character_art(ch, out):
         layers[f"eye_white_{side}"] = eyes.eye_white(ch, side)
         layers[f"eye_lid_{side}"] = eyes.eye_lid(ch, side)
         layers[f"eye_closed_{side}"] = eyes.eye_closed(ch, side)
-        layers[f"nose_hair_{side}"] = skin.nose_hair(ch, side)
-    for colour in [ch.iris] + character.LENS_COLOURS:
+        if ch.nose_hairs:
+            layers[f"nose_hair_{side}"] = skin.nose_hair(ch, side)
+    for colour in [ch.iris] + list(ch.lenses):
         layers[f"iris_{colour}"] = eyes.iris(ch, colour)
     for name, svg in layers.items():
         out.append(save(svg, os.path.join(d, name + ".svg")))
@@ -105,14 +109,47 @@ def effect_art(ch, out):
 
 
 def option_art(out):
-    for colour in character.LENS_COLOURS:
+    for colour in sorted(set(GIRL_01.lenses) | set(GIRL_02.lenses)):
         out.append(save(options.lens_icon(colour), os.path.join(SPRITES, "Options", f"len_{colour}.svg")))
 
 
 def story_art(out):
     d = os.path.join(SPRITES, "Story")
-    out.append(save(backgrounds.bg_gameplay_01(), os.path.join(d, "bg_gameplay_01.svg")))
-    out.append(save(backgrounds.bg_story_end_01(), os.path.join(d, "bg_story_end_01.svg")))
+    pictures = {
+        "bg_gameplay_01": backgrounds.bg_gameplay_01(), "bg_story_end_01": backgrounds.bg_story_end_01(),
+        "bg_gameplay_02": backgrounds.bg_gameplay_02(), "bg_story_end_02": backgrounds.bg_story_end_02(),
+        "story_1_scene_1": story.story_1_scene_1(GIRL_01), "story_1_scene_2": story.story_1_scene_2(GIRL_01),
+        "story_1_scene_3": story.story_1_scene_3(GIRL_01),
+        "story_2_scene_1": story.story_2_scene_1(GIRL_02), "story_2_scene_2": story.story_2_scene_2(GIRL_02),
+        "story_2_scene_3": story.story_2_scene_3(GIRL_02, HOPEFUL),
+        "story_2_scene_3_sleepy": story.story_2_scene_3(GIRL_02, SLEEPY),
+        "frame_story_1": story.frame_story(GIRL_01), "frame_story_2": story.frame_story(GIRL_02),
+    }
+    for name, svg in pictures.items():
+        if name.startswith("story_"):
+            # Shown for a few seconds each: half the screen's pixels is plenty, and a quarter
+            # of the memory.
+            svg.raster_size = (svg.width // 2, svg.height // 2)
+        out.append(save(svg, os.path.join(d, name + ".svg")))
+
+
+def progress_art(out):
+    """The level-two progress pictures: as she comes in, with the pimples gone, and with
+    clear pores and her new lenses."""
+    d = os.path.join(SPRITES, "Character", GIRL_02.name)
+    for name, svg in (("progress_0", portrait.face_icon(GIRL_02)),
+                      ("progress_1", portrait.face_icon(GIRL_02, portrait.PORES)),
+                      ("progress_2", portrait.face_icon(GIRL_02, portrait.CLEAN, iris="amber", expression=HAPPY))):
+        out.append(save(svg, os.path.join(d, name + ".svg")))
+
+
+def story_ui_art(out):
+    d = os.path.join(SPRITES, "UI")
+    for name, make in (("caption_box", story_ui.caption_box), ("story_next", story_ui.story_next),
+                       ("speech_bubble", story_ui.speech_bubble), ("story_list_backdrop", story_ui.story_list_backdrop),
+                       ("story_card", story_ui.story_card), ("icon_done", story_ui.icon_done),
+                       ("icon_undone", story_ui.icon_undone), ("button_back", story_ui.button_back)):
+        out.append(save(make(), os.path.join(d, name + ".svg")))
 
 
 def save(svg, path):
@@ -123,11 +160,14 @@ def save(svg, path):
 def main():
     out = []
     character_art(GIRL_01, out)
+    character_art(GIRL_02, out)
     acne_art(out)
     tool_art(GIRL_01, out)
     effect_art(GIRL_01, out)
     option_art(out)
     story_art(out)
+    story_ui_art(out)
+    progress_art(out)
     print(f"wrote {len(out)} pictures")
 
 

@@ -5,7 +5,7 @@
 #include "core/flow/default_publisher_log.h"
 #include "core/flow/default_screen_flow.h"
 #include "core/flow/default_step_done_panel.h"
-#include "core/flow/default_story.h"
+#include "core/flow/story_counters.h"
 #include "engine/engine.h"
 
 namespace rp {
@@ -36,8 +36,8 @@ void GameFlowHooks::SetStepDonePanel(std::shared_ptr<IStepDonePanel> stepDonePan
   stepDonePanel_ = stepDonePanel ? std::move(stepDonePanel) : std::make_shared<DefaultStepDonePanel>();
 }
 
-void GameFlowHooks::SetStory(std::shared_ptr<IStory> story) {
-  story_ = story ? std::move(story) : std::make_shared<DefaultStory>(engine_->prefs());
+void GameFlowHooks::SetStory(std::shared_ptr<IStoryLevels> story) {
+  story_ = story ? std::move(story) : std::make_shared<StoryCounters>(engine_->prefs());
 }
 
 void GameFlowHooks::SetMusic(std::shared_ptr<IMusic> music) {

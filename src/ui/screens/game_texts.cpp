@@ -1,9 +1,24 @@
 #include "ui/screens/game_texts.h"
 
+#include <optional>
+
+#include "platform/localization/localization.h"
+
 namespace rp {
 
-std::string LevelLabel(Engine&, int _level) { return "Level " + std::to_string(_level); }
+namespace {
 
-std::string CollectLabel(Engine&, int _coins) { return "Collect " + std::to_string(_coins); }
+// The word of `key` in the player's language and the number after a blank, or the English
+// word when the table has none.
+std::string WordAndNumber(Engine& engine, const char* key, int _number) {
+  std::optional<std::string> word = Localization::Of(engine).GetTranslation(key);
+  return (word ? *word : std::string(key)) + " " + std::to_string(_number);
+}
+
+}  // namespace
+
+std::string LevelLabel(Engine& engine, int _level) { return WordAndNumber(engine, "Level", _level); }
+
+std::string CollectLabel(Engine& engine, int _coins) { return WordAndNumber(engine, "Collect", _coins); }
 
 }  // namespace rp

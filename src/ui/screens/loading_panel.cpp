@@ -39,7 +39,9 @@ void LoadingPanel::LoadingDone() {
   if (hooks.loadingDone) hooks.loadingDone();
   UIManager* ui = UIManager::Existing();
   GameManager* game = GameManager::Instance();
-  if (game && game->FIRST_PLAY()) {
+  if (hooks.launchLevel && hooks.launchLevel()) {
+    MakeUpPanel::SetFIRST_PLAY_AT_MAKE_UP(engine(), false);
+  } else if (game && game->FIRST_PLAY()) {
     // "FIRST_PLAY_GAME" is written once this first makeover is over, so a first launch that
     // is left early still begins with the story next time.
     MakeUpPanel::SetFIRST_PLAY_AT_MAKE_UP(engine(), true);

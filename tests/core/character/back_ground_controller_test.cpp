@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/flow/default_story.h"
+#include "core/flow/i_story_levels.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/render/sprite.h"
@@ -30,7 +30,7 @@ struct Backgrounds {
     bg->ListBGStoryEnd = {Picture("end1"), Picture("end2")};
     bg->BGGameplay = gameplay;
     bg->BGStoryEnd = storyEnd;
-    engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 2);
+    engine.prefs().SetInt(IStoryLevels::kKeyLevelStory, 2);
   }
 };
 
@@ -55,7 +55,7 @@ TEST(BackGroundController, ShowingTakesTheLevelsPictureAndHidingOnlyFadesIt) {
 TEST(BackGroundController, ALevelWithoutAPictureKeepsTheLastOneAndSaysSo) {
   Backgrounds s;
   s.bg->ActiveBGGameplay(true);
-  s.engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 3);
+  s.engine.prefs().SetInt(IStoryLevels::kKeyLevelStory, 3);
   test::LogCapture log;
   s.bg->ActiveBGGameplay(true);
   EXPECT_EQ(s.gameplay->sprite->name(), "play2");

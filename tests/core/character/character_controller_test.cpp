@@ -9,7 +9,7 @@
 #include "core/character/camera_handle.h"
 #include "core/character/register_character_components.h"
 #include "core/events/rx_manager.h"
-#include "core/flow/default_story.h"
+#include "core/flow/i_story_levels.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/flow/help_her_panel_hook.h"
 #include "core/save/save_progress_make_up.h"
@@ -57,7 +57,7 @@ struct CharacterScene {
     ComponentRegistry& registry = engine.Service<ComponentRegistry>();
     RegisterCharacterComponents(registry);
     ToolFamilies::Of(engine).Add(std::make_unique<test::FakeFamily>(), registry);
-    engine.prefs().SetInt(DefaultStory::kKeyLevelStory, 1);
+    engine.prefs().SetInt(IStoryLevels::kKeyLevelStory, 1);
     HelpHerPanelHook::Set(engine, helpHer);
     GameFlowHooks::Of(engine).SetMusic(music);
     SaveProgressMakeUp* save = SaveProgressMakeUp::Instance();

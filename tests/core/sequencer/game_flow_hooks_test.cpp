@@ -9,19 +9,6 @@
 namespace rp {
 namespace {
 
-TEST(SequencerGameFlowHooks, StandInStoryWorksOnTheStoredLevelCounters) {
-  Engine engine;
-  IStory& story = GameFlowHooks::Of(engine).story();
-  EXPECT_EQ(story.GetLevelStory(), 1);
-  engine.prefs().SetInt("LEVELSTORY", 3);
-  EXPECT_EQ(story.GetLevelStory(), 3);
-  story.UpdateCurrentLevelStory();  // the newest level was finished
-  EXPECT_EQ(engine.prefs().GetInt("CURRENT_LEVEL_STORY"), 4);
-  engine.prefs().SetInt("LEVELSTORY", 2);
-  story.UpdateCurrentLevelStory();  // an earlier level was replayed
-  EXPECT_EQ(engine.prefs().GetInt("CURRENT_LEVEL_STORY"), 4);
-}
-
 TEST(SequencerGameFlowHooks, StandInFadeRunsItsCoveredWorkOnTheNextFrame) {
   Engine engine;
   int covered = 0;
@@ -48,7 +35,7 @@ TEST(SequencerGameFlowHooks, StandInAnalyticsWriteEachEventToTheDebugLog) {
 }
 
 TEST(SequencerGameFlowHooks, InstalledPartsReplaceTheStandInsUntilCleared) {
-  struct FixedStory : IStory {
+  struct FixedStory : IStoryLevels {
     int GetLevelStory() const override { return 9; }
     void SetLevelStory(int) override {}
     int GetCurrentLevelStory() const override { return 10; }

@@ -43,7 +43,7 @@ const char* ZoomName(TypeZoom z) {
 // Stands in for every outside part the sequencer calls, writing each call into one list so
 // that tests see the order across them. The fade holds its covered work until the test
 // runs it.
-struct FlowRecorder : IGameAnalytics, IPublisherLog, IStepDonePanel, IStory, IMusic, IScreenFlow {
+struct FlowRecorder : IGameAnalytics, IPublisherLog, IStepDonePanel, IStoryLevels, IMusic, IScreenFlow {
   Calls* calls = nullptr;
   int level = 4;
   int coins = 0;

@@ -42,9 +42,18 @@ def _shelf(svg, x, y, width, rnd, items):
 
 def bg_gameplay_01():
     """Calm treatment room: a lilac-to-mint wall, a warm lamp glow, shelves out of focus."""
+    return _treatment_room([(0, "#E6DAF5"), (0.55, "#E4EEF0"), (1, "#D3ECE3")], 11)
+
+
+def bg_gameplay_02():
+    """The same room in its evening light: a peach-to-rose wall."""
+    return _treatment_room([(0, "#FBE3D6"), (0.55, "#F8E6EA"), (1, "#F1CFDA")], 12)
+
+
+def _treatment_room(wall, seed):
     svg = Svg(W, H)
-    rnd = random.Random(11)
-    svg.rect(0, 0, W, H, svg.linear([(0, "#E6DAF5"), (0.55, "#E4EEF0"), (1, "#D3ECE3")], 0, 0, 0, H))
+    rnd = random.Random(seed)
+    svg.rect(0, 0, W, H, svg.linear(wall, 0, 0, 0, H))
     # Wide soft wall panels.
     for x in (60, 600):
         _blurred_box(svg, x, 140, 420, 1180, palette.WHITE, 0.14, 40)
@@ -73,10 +82,19 @@ def bg_gameplay_01():
 def bg_story_end_01():
     """Celebration: a rose burst with gold rays, bunting, confetti and sparkles, calmer in
     the middle where the finished look stands."""
+    return _celebration([(0, "#FFF1F4"), (0.45, "#FBD3DD"), (1, palette.ROSE)], 23)
+
+
+def bg_story_end_02():
+    """The same celebration in lilac."""
+    return _celebration([(0, "#F8F3FF"), (0.45, "#E4D8F6"), (1, palette.LILAC)], 24)
+
+
+def _celebration(burst, seed):
     svg = Svg(W, H)
-    rnd = random.Random(23)
+    rnd = random.Random(seed)
     cx, cy = W / 2, 860
-    svg.rect(0, 0, W, H, svg.radial([(0, "#FFF1F4"), (0.45, "#FBD3DD"), (1, palette.ROSE)], cx, cy, 1250, 1400))
+    svg.rect(0, 0, W, H, svg.radial(burst, cx, cy, 1250, 1400))
     for i in range(18):
         a0 = 2 * math.pi * i / 18
         a1 = a0 + math.pi / 18

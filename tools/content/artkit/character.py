@@ -59,6 +59,11 @@ class Character:
     talk_point: Point
     nose_strip: NoseStrip = field(default_factory=NoseStrip)
     seed: int = 1
+    hair_style: str = "fringe"  # "fringe" (long, side-swept) or "bob" (chin length, blunt bangs)
+    brow_style: str = "bushy"   # "bushy" (untidy, stray hairs) or "neat"
+    nose_hairs: bool = True
+    lenses: Tuple[str, ...] = tuple(LENS_COLOURS)  # the lens picks offered to this character
+    shirt: palette.Tone = palette.SHIRT
 
     # Derived points, in world units.
     def eye_center(self, side):
@@ -109,7 +114,8 @@ def layout(ch: Character):
         layers.append({"name": f"iris_{side}", "sprite": f"{base}/iris_{ch.iris}.svg",
                        "position": _pt(ch.eye_center(side)), "fullFrame": False})
     layers += [entry(n, (0, 0), True) for n in FULL_FRAME_LIDS]
-    layers += [entry(f"nose_hair_{side}", ch.nostril(side), False) for side in ("left", "right")]
+    if ch.nose_hairs:
+        layers += [entry(f"nose_hair_{side}", ch.nostril(side), False) for side in ("left", "right")]
     layers.append(entry("hair_front", (0, 0), True))
     return {
         "character": ch.name,
@@ -126,7 +132,7 @@ def layout(ch: Character):
             "size": list(p.eye_size),
             "irisDiameter": p.iris_diameter,
             "iris": f"{base}/iris_{ch.iris}.svg",
-            "lensIris": {c: f"{base}/iris_{c}.svg" for c in LENS_COLOURS},
+            "lensIris": {c: f"{base}/iris_{c}.svg" for c in ch.lenses},
             "maxX": max_x,
             "maxY": max_y,
             "ratio": 8,

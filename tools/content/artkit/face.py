@@ -45,6 +45,8 @@ def face_outline(ch: Character, f: Frame, grow=0.0):
 # --- layers -------------------------------------------------------------------------
 
 def hair_back(ch: Character):
+    if ch.hair_style == "bob":
+        return _bob_back(ch)
     svg, f = new_layer(ch)
     h = ch.hair
     right = [(0.0, 6.35), (2.3, 6.02), (3.7, 4.95), (4.25, 3.0), (4.3, 0.6), (4.2, -1.8), (4.42, -3.7),
@@ -62,6 +64,19 @@ def hair_back(ch: Character):
             line = sample_quad(f.pt((side * start[0], start[1])), f.pt((side * ctrl[0], ctrl[1])),
                                f.pt((side * end[0], end[1])))
             svg.path(tapered_stroke(line, lambda t: 5 * (1 - t) + 1), h.base, opacity=0.9)
+    return svg
+
+
+def _bob_back(ch: Character):
+    """The back of a chin-length bob: round over the head, ending in a soft line at the
+    jaw behind the neck."""
+    svg, f = new_layer(ch)
+    h = ch.hair
+    right = [(0.0, 6.4), (2.4, 6.05), (3.85, 5.0), (4.4, 3.0), (4.45, 0.8), (4.35, -1.3), (4.2, -2.45), (3.7, -2.95),
+             (2.4, -2.75), (1.2, -2.6)]
+    pts = right + [(-x, y) for x, y in reversed(right)]
+    fill = svg.linear([(0, h.base), (0.55, palette.mix(h.base, h.dark, 0.5)), (1, h.dark)], 0, f.y(6.4), 0, f.y(-2.9))
+    svg.path(smooth([f.pt(q) for q in pts], tension=0.85), fill)
     return svg
 
 
@@ -84,7 +99,7 @@ def neck_shirt(ch: Character):
         line = sample_quad(f.pt((side * 0.45, -4.95)), f.pt((side * 1.1, -5.12)), f.pt((side * 1.85, -4.92)))
         svg.path(tapered_stroke(line, lambda t: 5 * math.sin(math.pi * t) + 0.5), s.dark, opacity=0.45)
     # A scoop-neck top.
-    t = palette.SHIRT
+    t = ch.shirt
     top = [(-4.28, -6.2), (-4.05, -5.5), (-3.4, -5.03), (-2.05, -4.72), (-1.55, -4.9), (-0.8, -5.55), (0.0, -5.72),
            (0.8, -5.55), (1.55, -4.9), (2.05, -4.72), (3.4, -5.03), (4.05, -5.5), (4.28, -6.2), (4.36, -7.4),
            (-4.36, -7.4)]

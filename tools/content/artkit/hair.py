@@ -17,6 +17,8 @@ def _fringe_edge(ch):
 
 
 def hair_front(ch: Character):
+    if ch.hair_style == "bob":
+        return _bob_front(ch)
     svg, f = new_layer(ch)
     h = ch.hair
     crown = [(-3.75, 4.7), (-2.5, 5.95), (0.0, 6.3), (2.5, 5.95), (3.75, 4.7)]
@@ -48,8 +50,44 @@ def hair_front(ch: Character):
     return svg
 
 
+# A chin-length bob: blunt bangs across the forehead and two straight curtains to the jaw.
+BOB_BANGS = [(2.95, 3.42), (2.2, 3.3), (1.45, 3.4), (0.7, 3.3), (0.0, 3.38), (-0.7, 3.3), (-1.45, 3.4), (-2.2, 3.3),
+             (-2.95, 3.42)]
+
+
+def _bob_front(ch: Character):
+    svg, f = new_layer(ch)
+    h = ch.hair
+    crown = [(-3.8, 4.75), (-2.5, 6.0), (0.0, 6.35), (2.5, 6.0), (3.8, 4.75)]
+    right = [(4.18, 3.0), (4.22, 1.0), (4.15, -1.0), (4.02, -2.3), (3.62, -2.8), (3.22, -2.45), (3.06, -1.0), (3.04, 1.0),
+             (3.1, 2.7)]
+    left = [(-x, y) for x, y in reversed(right)]
+    outline = crown + right + BOB_BANGS + left
+    fill = svg.linear([(0, h.light), (0.3, h.base), (1, palette.mix(h.base, h.dark, 0.55))], 0, f.y(6.35), 0, f.y(-2.8))
+    svg.path(smooth([f.pt(q) for q in outline], tension=0.8), fill)
+    # Straight strands down the bangs and the curtains; a crown shine.
+    for x in (-2.4, -1.6, -0.8, 0.1, 0.9, 1.7, 2.5):
+        line = sample_quad(f.pt((x * 0.8, 6.0)), f.pt((x * 1.02, 4.8)), f.pt((x, 3.5)), 12)
+        svg.path(tapered_stroke(line, lambda t: 7 * math.sin(math.pi * (0.1 + 0.9 * t)) + 1), h.dark, opacity=0.35)
+    for side in (1, -1):
+        for x0 in (3.35, 3.7):
+            line = sample_quad(f.pt((side * x0, 3.2)), f.pt((side * (x0 + 0.08), 0.4)), f.pt((side * (x0 + 0.02), -2.3)), 14)
+            svg.path(tapered_stroke(line, lambda t: 7 * (1 - t) + 1), h.dark, opacity=0.4)
+    shine = sample_quad(f.pt((-2.5, 5.35)), f.pt((-0.3, 6.2)), f.pt((2.2, 5.45)), 20)
+    svg.path(tapered_stroke(shine, lambda t: 18 * math.sin(math.pi * t) + 1), palette.WHITE, opacity=0.28)
+    # A few flyaways over the crown: late nights, no time to brush.
+    for start, ctrl, end in (((0.6, 6.3), (0.4, 6.7), (0.0, 6.72)), ((-1.6, 6.1), (-1.9, 6.45), (-2.3, 6.4)),
+                             ((2.0, 6.05), (2.4, 6.4), (2.75, 6.25))):
+        line = sample_quad(f.pt(start), f.pt(ctrl), f.pt(end), 12)
+        svg.path(tapered_stroke(line, lambda t: 4.5 * (1 - t) + 0.8), h.base)
+    return svg
+
+
 def brows(ch: Character):
-    """Thick, untidy brows with stray hairs all round and a few between them."""
+    """Thick, untidy brows with stray hairs all round and a few between them (or, for a
+    character whose brows are fine as they are, tidy arches)."""
+    if ch.brow_style == "neat":
+        return _neat_brows(ch)
     svg, f = new_layer(ch)
     p = ch.proportions
     colour = palette.mix(ch.hair.base, ch.hair.dark, 0.5)
@@ -77,4 +115,17 @@ def brows(ch: Character):
         y = f.y(p.brow_y - 0.05 + rnd.uniform(-0.08, 0.08))
         pts = sample_quad((x, y), (x + rnd.uniform(-3, 3), y - 5), (x + rnd.uniform(-5, 5), y - 10), 5)
         svg.path(tapered_stroke(pts, lambda s: 2.6 * (1 - s) + 0.6), colour, opacity=0.75)
+    return svg
+
+
+def _neat_brows(ch: Character):
+    svg, f = new_layer(ch)
+    p = ch.proportions
+    colour = palette.mix(ch.hair.base, ch.hair.dark, 0.3)
+    for side in (-1, 1):
+        ex = side * p.eye_dx
+        inner, peak, outer = (ex - side * 0.68, p.brow_y - 0.04), (ex + side * 0.18, p.brow_y + 0.36), (ex + side * 0.8, p.brow_y)
+        line = sample_quad(f.pt(inner), f.pt(peak), f.pt(outer), 20)
+        svg.path(tapered_stroke(line, lambda t: (20 * (1 - t) + 6 * t) * min(1.0, 0.55 + t * 4)), colour)
+        svg.path(tapered_stroke(line, lambda t: 5 * (1 - t) + 1.5), palette.lighter(colour, 0.3), opacity=0.3)
     return svg

@@ -75,6 +75,9 @@ IRIS = {
     "green": tone("#4E9F6A", "#98D4A4", "#28633E"),
     "violet": tone("#8D66CC", "#C3A8EE", "#573891"),
     "hazel": tone("#8C6234", "#B9A54E", "#4E3419"),
+    "dark": tone("#4E2E1F", "#7A4E34", "#28160E"),
+    "gray": tone("#7A8898", "#BAC6D2", "#46525F"),
+    "amber": tone("#C27F2C", "#E8BC68", "#7A4812"),
 }
 PUPIL = "#2A1A22"
 
@@ -83,6 +86,7 @@ BLUSH = "#F08A9A"
 SCLERA = tone("#FFFDFB", WHITE, "#E6DCE6")
 LASH = INK
 SHIRT = tone(LILAC, "#EAE0F8", "#B3A0D8")
+SHIRT_MINT = tone("#A8DCCB", "#D3F0E6", "#74B8A2")
 
 # Skin conditions: readable at a glance, never gross.
 PIMPLE_RED = tone("#E2606A", "#F08C8E", "#B8404F")

@@ -4,6 +4,7 @@ Gradients are always written in user space because the loader mishandles
 bounding-box gradients."""
 
 import os
+import re
 
 
 def num(v):
@@ -36,6 +37,9 @@ class Svg:
         self._body = []
         self._ids = 0
         self._depth = 1
+        # The pixel size the game rasterises at, when smaller than the drawing's own size
+        # (full-screen story art is drawn at 1080 x 1920 and kept at half that).
+        self.raster_size = None
 
     def _next_id(self, kind):
         self._ids += 1
@@ -96,10 +100,23 @@ class Svg:
     def path(self, d, fill="none", **attrs):
         self.add("path", d=d, fill=fill, **attrs)
 
+    def embed(self, other, transform):
+        """Draws another picture inside this one, placed by an SVG transform (its own
+        gradients come along under new names)."""
+        self._ids += 1
+        prefix = f"e{self._ids}"
+        rename = lambda t: re.sub(r'(id="|url\(#)([lr]\d+)', lambda m: m.group(1) + prefix + m.group(2), t)
+        self._defs.extend(rename(d) for d in other._defs)
+        self.open(transform=transform)
+        for line in other._body:
+            self._body.append("  " * self._depth + rename(line.strip()))
+        self.close()
+
     def text(self):
         exact = lambda v: f"{v:.4f}".rstrip("0").rstrip(".")
         pivot = f' data-pivot="{exact(self.pivot[0])} {exact(self.pivot[1])}"' if self.pivot else ""
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+        rw, rh = self.raster_size or (self.width, self.height)
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{rw}" height="{rh}" '
                 f'viewBox="0 0 {self.width} {self.height}"{pivot}>')
         defs = ["  <defs>"] + ["    " + d for d in self._defs] + ["  </defs>"] if self._defs else []
         return "\n".join([head] + defs + self._body + ["</svg>", ""])
