@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "autoplay/paint_sweep.h"
 #include "autoplay/play_context.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "features/acne/brush_acne_peek.h"
 #include "features/masks/page_curl_book.h"
-#include "features/masks/scratch_card_custom.h"
 
 namespace rp {
 
@@ -24,62 +24,12 @@ constexpr int kPeelHold = 20;
 
 BrushAcnePeek* Brush(Engine& engine) { return engine.scene().FindObjectOfType<BrushAcnePeek>(); }
 
-// The strip is ready to paint: the brush reacts and the paint pass is live on its layer.
-bool ReadyToPaint(Engine& engine) {
-  BrushAcnePeek* brush = Brush(engine);
-  ScratchCardCustom* surface = ScratchCardCustom::Instance();
-  return brush && brush->enable && surface && surface->spriteTarget && surface->spriteBase && surface->followTrans &&
-         !surface->initializing();
-}
-
-float Painted() {
-  ScratchCardCustom* surface = ScratchCardCustom::Instance();
-  return surface ? 1.0f - surface->GetEraseProgress() : 0.0f;
-}
-
 }  // namespace
-
-std::vector<Vec3> BrushAcnePeekStrategy::Sweep(Rect strip, float shift) {
-  std::vector<Vec3> path;
-  const float left = strip.x - kMargin, right = strip.x + strip.w + kMargin;
-  const float rowHeight = strip.h / float(kRows);
-  for (int row = 0; row < kRows; ++row) {
-    const float y = strip.y + strip.h - (float(row) + 0.5f * (1.0f + shift)) * rowHeight;
-    const bool rightwards = row % 2 == 0;
-    path.push_back({rightwards ? left : right, y, 0});
-    path.push_back({rightwards ? right : left, y, 0});
-  }
-  return path;
-}
 
 Routine BrushAcnePeekStrategy::Play(PlayContext& ctx) {
   Engine& engine = ctx.engine();
-  ctx.Doing("waiting for the nose-strip brush and its strip");
-  Routine ready = PlayContext::Until([&] { return ReadyToPaint(engine); });
-  co_await ready;
-  ctx.Progress("the nose-strip brush is ready");
-
-  ScratchCardCustom* surface = ScratchCardCustom::Instance();
-  const Rect strip = PlayContext::VisibleBounds(*surface->spriteBase, *surface->spriteTarget);
-  Ref<GameObject> brushPoint = surface->followTrans;
-  auto point = [brushPoint] { return brushPoint ? brushPoint->transform().position() : Vec3{}; };
-  auto brushGone = [&engine] { return !Brush(engine) || !Brush(engine)->enable; };
-
-  float best = Painted();
-  for (int sweep = 0; sweep < kMaxSweeps && !brushGone(); ++sweep) {
-    ctx.Doing("painting the nose strip, sweep " + std::to_string(sweep + 1));
-    ctx.PressOn(Brush(engine)->gameObject());
-    Routine stroke = ctx.SteerAlong(point, Sweep(strip, float(sweep % 3) / 3.0f), brushGone, kPathTolerance);
-    co_await stroke;
-    co_await ctx.Lift();
-    // The brush looks at its work on the physics steps after the finger lifts.
-    co_await ctx.Frames(3);
-    if (Painted() > best + 0.001f) {
-      best = Painted();
-      ctx.Progress("nose strip " + std::to_string(int(best * 100)) + " % painted");
-    }
-  }
-  co_await ctx.Lift();
+  Routine paint = PaintSweep::Paint(ctx, [&engine]() -> PaintTool* { return Brush(engine); }, "the nose strip");
+  co_await paint;
   co_await Peel(ctx);
 }
 

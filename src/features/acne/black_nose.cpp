@@ -8,8 +8,7 @@
 #include "engine/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween.h"
-#include "features/masks/scratch_card_custom.h"
+#include "features/masks/paint_layer.h"
 
 namespace rp {
 
@@ -41,14 +40,7 @@ void BlackNose::EnableSkinMask() {
     return;
   }
   RxManager::NewAcnePeekMask().Publish(StripCentre());
-  if (ScratchCardCustom* surface = ScratchCardCustom::Instance())
-    surface->SetDataFromGirl(&strip->gameObject(), strip->sprite, ScratchMode::Restore);
-  engine().tweens().DelayedCall(
-      kStripShowDelay,
-      [layer = Ref<SpriteRenderer>(strip)] {
-        if (SpriteRenderer* r = layer.get()) r->color = Color::White();
-      },
-      &lifeToken());
+  PaintLayerShownAfter(*this, *strip, ScratchMode::Restore, kStripShowDelay);
 }
 
 void BlackNose::TreatMent() {

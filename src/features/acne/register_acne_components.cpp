@@ -16,6 +16,7 @@
 #include "features/acne/brush_acne_peek.h"
 #include "features/acne/nose_hair.h"
 #include "features/acne/pulse_scale.h"
+#include "features/masks/register_scratch_components.h"
 
 namespace rp {
 
@@ -52,11 +53,7 @@ void RegisterAcneComponents(ComponentRegistry& registry) {
     r.ComponentRef("spriteAcnePeek", c.spriteAcnePeek);
     r.Object("suggest", c.suggest);
   });
-  registry.Add<BrushAcnePeek>("BrushAcnePeek", [](BrushAcnePeek& c, FieldReader& r) {
-    LoadToolFields(c, r);
-    r.Asset("textMask", c.textMask);
-    r.Read("minCompleteProgress", c.minCompleteProgress);
-  });
+  registry.Add<BrushAcnePeek>("BrushAcnePeek", [](BrushAcnePeek& c, FieldReader& r) { LoadPaintToolFields(c, r); });
   registry.Add<NoseHair>("NoseHair", [](NoseHair& c, FieldReader& r) {
     r.ComponentRef("sprite", c.sprite);
     r.ComponentRef("effect", c.effect);

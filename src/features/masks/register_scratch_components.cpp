@@ -4,12 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "core/tools/register_tool_components.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/component_registry.h"
 #include "engine/field_reader.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/template.h"
+#include "features/masks/brush_palette.h"
 #include "features/masks/erase_progress.h"
 #include "features/masks/move_mask.h"
+#include "features/masks/paint_tool.h"
 #include "features/masks/scratch_card.h"
 #include "features/masks/scratch_card_custom.h"
 #include "features/masks/scratch_card_manager.h"
@@ -42,6 +47,12 @@ void ReadCutOff(FieldReader& r, const char* key, float& out) {
 
 }  // namespace
 
+void LoadPaintToolFields(PaintTool& tool, FieldReader& r) {
+  LoadToolFields(tool, r);
+  r.Asset("textMask", tool.textMask);
+  r.Read("minCompleteProgress", tool.minCompleteProgress);
+}
+
 void RegisterScratchComponents(ComponentRegistry& registry) {
   // Everything a pass needs is handed over by the feature and the tool at run time.
   registry.Add<ScratchCardCustom>("ScratchCardCustom");
@@ -66,6 +77,11 @@ void RegisterScratchComponents(ComponentRegistry& registry) {
   });
   registry.Add<EraseProgress>("EraseProgress", [](EraseProgress& c, FieldReader& r) { r.ComponentRef("Card", c.Card); });
   registry.Add<MoveMask>("MoveMask", [](MoveMask& c, FieldReader& r) { r.Object("photoAfter", c.photoAfter); });
+  registry.Add<BrushPalette>("BrushPalette", [](BrushPalette& c, FieldReader& r) {
+    r.ComponentRef("skeleton", c.skeleton);
+    r.Asset("dust", c.dust);
+    r.Object("posDust", c.posDust);
+  });
 }
 
 }  // namespace rp

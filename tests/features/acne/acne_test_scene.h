@@ -9,35 +9,12 @@
 
 #include "core/events/rx_manager.h"
 #include "core/flow/feedback_hook.h"
-#include "core/flow/i_feedback.h"
 #include "engine/template.h"
 #include "features/acne/acne_family.h"
+#include "support/recording_feedback.h"
 #include "support/tool_world.h"
 
 namespace rp::test {
-
-// Every sound, loop and tap asked for, in order.
-struct RecordingFeedback : IFeedback {
-  void PlaySoundEffect(const std::string& _name) override { sounds.push_back(_name); }
-  void VibrationLight() override { ++vibrations; }
-  void PlayLoopSound(const std::string& _name) override {
-    loops.push_back("start " + _name);
-    looping = true;
-  }
-  void StopLoopSound(const std::string& _name) override {
-    loops.push_back("stop " + _name);
-    looping = false;
-  }
-  int Count(const std::string& sound) const {
-    int n = 0;
-    for (const std::string& s : sounds) n += s == sound;
-    return n;
-  }
-  std::vector<std::string> sounds;
-  std::vector<std::string> loops;
-  bool looping = false;
-  int vibrations = 0;
-};
 
 struct AcneScene : ToolWorld {
   // With `draws` the engine has a renderer, for tests that look at frames.
