@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "platform/localization/localization.h"
 #include "ui/screens/anim_ui.h"
 #include "ui/screens/game_texts.h"
 #include "ui/screens/level_start.h"
@@ -41,6 +42,7 @@ void HomePanel::Awake() {
   bind(buttonDecor, &HomePanel::OnClickDecor);
   bind(buttonSetting, &HomePanel::OnClickSetting);
   if (!buttonStart) Log().error("home screen \"{}\": no start button (buttonStart)", gameObject().name());
+  Localization::Of(engine()).languageChanged().Subscribe(*this, [this](const LanguageChanged&) { RefreshTextLevel(); });
 }
 
 void HomePanel::OnEnable() {
