@@ -111,7 +111,7 @@ def _surprise_marks(svg, x, y):
 
 
 def _zzz(svg, x, y):
-    for i, (dx, dy, s) in enumerate(((0, 0, 46), (70, -90, 60), (160, -200, 78))):
+    for i, (dx, dy, s) in enumerate(((0, 0, 40), (40, -95, 52), (95, -205, 66))):
         zx, zy = x + dx, y + dy
         svg.path(f"M{zx:.1f} {zy:.1f} L{zx + s:.1f} {zy:.1f} L{zx:.1f} {zy + s:.1f} L{zx + s:.1f} {zy + s:.1f}",
                  stroke=palette.lighter(palette.LILAC, 0.3), stroke_width=10 + i * 3, stroke_linecap="round", stroke_linejoin="round")
@@ -311,7 +311,7 @@ def story_2_scene_3(ch, expression):
     _stars(svg, rnd, 10, (40, 200, 1040, 900), palette.WHITE)
     portrait.place(svg, portrait.character_picture(ch, expression), 540, 560, 0.86)
     if expression == SLEEPY:
-        _zzz(svg, 760, 600)
+        _zzz(svg, 470, 500)
     return svg
 
 
