@@ -1,5 +1,6 @@
 #include "story/story_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/data_paths.h"
@@ -8,6 +9,7 @@
 #include "core/sequencer/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/sprite.h"
 #include "engine/resources.h"
 #include "engine/template.h"
 #include "story/i_story.h"
@@ -15,6 +17,26 @@
 #include "ui/screens/ui_manager.h"
 
 namespace rp {
+
+namespace {
+
+// Every picture a story template names ("sprite" fields), so they can load ahead of it.
+void CollectPictures(const nlohmann::json& node, std::vector<std::string>& out) {
+  if (node.is_object()) {
+    for (const auto& [key, value] : node.items()) {
+      if (key == "sprite" && value.is_string()) {
+        const std::string& path = value.get_ref<const std::string&>();
+        if (!path.empty() && std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+      } else {
+        CollectPictures(value, out);
+      }
+    }
+  } else if (node.is_array()) {
+    for (const nlohmann::json& item : node) CollectPictures(item, out);
+  }
+}
+
+}  // namespace
 
 IStoryLevels& StoryManager::counters() const { return GameFlowHooks::Of(engine()).story(); }
 
@@ -45,11 +67,27 @@ void StoryManager::LoadStoryByLevel(int _level) {
   const int ticket = ++loadsAsked_;
   Ref<StoryManager> self(this);
   engine().resources().LoadAsync<Template>(DataPaths::Story(_level), [self, ticket, _level](std::shared_ptr<Template> story) {
-    if (self && ticket == self->loadsAsked_) self->OnStoryLoaded(_level, story);
+    if (!self || ticket != self->loadsAsked_) return;
+    std::vector<std::string> pictures;
+    if (story) CollectPictures(story->root(), pictures);
+    self->LoadPictures(ticket, _level, story, std::move(pictures));
   });
 }
 
-void StoryManager::OnStoryLoaded(int _level, const std::shared_ptr<Template>& story) {
+void StoryManager::LoadPictures(int _ticket, int _level, std::shared_ptr<Template> story, std::vector<std::string> pictures) {
+  if (pictures.empty()) {
+    BuildStory(_level, story);
+    return;
+  }
+  const std::string next = pictures.back();
+  pictures.pop_back();
+  Ref<StoryManager> self(this);
+  engine().resources().LoadAsync<Sprite>(next, [self, _ticket, _level, story, pictures](std::shared_ptr<Sprite>) {
+    if (self && _ticket == self->loadsAsked_) self->LoadPictures(_ticket, _level, story, pictures);
+  });
+}
+
+void StoryManager::BuildStory(int _level, const std::shared_ptr<Template>& story) {
   SetLEVELSTORY(_level);
   UIManager* ui = UIManager::Existing();
   GameObject* panel = ui ? ui->StoryPanel() : nullptr;

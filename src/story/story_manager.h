@@ -5,6 +5,8 @@
 // a level, and brings the level's makeover on when the story ends. The screens reach it
 // through ScreenHooks (InstallStory).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/singleton_dont_destroy.h"
 #include "engine/ref.h"
@@ -29,9 +31,11 @@ class StoryManager : public SingletonDontDestroy<StoryManager> {
   int CUR_LEVEL_STORY() const;
 
   // Shows the story of a level: the story panel comes up at once, the story's template
-  // ("Story/Story" + level) loads on a later frame and then plays itself; the level becomes
-  // the one being played when it has loaded. A level without a story template is logged
-  // and brought on without one. Of two loads asked for in a row, only the later shows.
+  // ("Story/Story" + level) loads on a later frame, then its pictures one a frame (each is
+  // a full-screen picture to rasterise, so no frame takes them all), and then the story is
+  // built and plays itself; the level becomes the one being played when it is built. A
+  // level without a story template is logged and brought on without one. Of two loads
+  // asked for in a row, only the later shows.
   void LoadStoryByLevel(int _level);
   // A makeover ended (the sequencer asks): see StoryCounters::UpdateCurrentLevelStory.
   void UpdateCurrentLevelStory();
@@ -44,7 +48,9 @@ class StoryManager : public SingletonDontDestroy<StoryManager> {
 
  private:
   IStoryLevels& counters() const;
-  void OnStoryLoaded(int _level, const std::shared_ptr<Template>& story);
+  // Loads the pictures still to load, one a frame, then builds the story.
+  void LoadPictures(int _ticket, int _level, std::shared_ptr<Template> story, std::vector<std::string> pictures);
+  void BuildStory(int _level, const std::shared_ptr<Template>& story);
 
   Ref<GameObject> curStory_;
   int loadsAsked_ = 0;  // story loads asked for so far; a load that is not the last is dropped

@@ -33,15 +33,15 @@ class StoryPlay : public StoryWorld {
   int Stories() { return int(storyPanel->GetComponentsInChildren<IStory>(true).size()); }
 };
 
-TEST_F(StoryPlay, LoadsTheStoryOnALaterFrameUnderTheStoryPanel) {
+TEST_F(StoryPlay, LoadsTheStoryAndItsPicturesOnLaterFramesUnderTheStoryPanel) {
   story().LoadStoryByLevel(2);
   EXPECT_TRUE(storyPanel->activeSelf());
   EXPECT_EQ(story().LEVELSTORY(), 1);
   EXPECT_EQ(story().curStory(), nullptr);
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"event level_2_track step=0", "checkpoint 1"}));
   EXPECT_EQ(GameManager::Instance()->NUMBER_CHECK_POINT(), 2);
-  Frames(1);
-  EXPECT_NE(story().curStory(), nullptr);
+  // The template, then its six pictures (four scenes, the caption and its mark), a frame each.
+  EXPECT_EQ(WaitForStory(), 7);
   EXPECT_EQ(story().LEVELSTORY(), 2);
   EXPECT_EQ(Stories(), 1);
 }
@@ -49,12 +49,13 @@ TEST_F(StoryPlay, LoadsTheStoryOnALaterFrameUnderTheStoryPanel) {
 TEST_F(StoryPlay, OfTwoLoadsInARowOnlyTheLaterShows) {
   story().LoadStoryByLevel(1);
   story().LoadStoryByLevel(2);
-  Frames(2);
+  WaitForStory();
+  Frames(10);
   EXPECT_EQ(Stories(), 1);
   EXPECT_EQ(story().LEVELSTORY(), 2);
   // And the next load takes the old story off screen.
   story().LoadStoryByLevel(1);
-  Frames(2);
+  WaitForStory();
   EXPECT_EQ(Stories(), 1);
   EXPECT_EQ(story().LEVELSTORY(), 1);
 }
@@ -75,7 +76,7 @@ TEST_F(StoryPlay, ScenesFadeInWithTheirLinesAndTheLastLineBringsTheCharacter) {
   int toolsCleared = 0;
   RxManager::Channels(engine).DestroyToolMakeUp.Subscribe([&](bool on) { toolsCleared += on ? 1 : 0; });
   story().LoadStoryByLevel(1);
-  Frames(1);
+  WaitForStory();
   ASSERT_EQ(storyPanel->transform().children().size(), 1u);
   GameObject& root = storyPanel->transform().children().front()->gameObject();
   ASSERT_TRUE(root.FindChild("Scene1")->activeSelf());
@@ -95,7 +96,7 @@ TEST_F(StoryPlay, ScenesFadeInWithTheirLinesAndTheLastLineBringsTheCharacter) {
 
 TEST_F(StoryPlay, TheLastTwoLinesOfStory2ShareTheLastSceneAndItsPictureChanges) {
   story().LoadStoryByLevel(2);
-  Frames(1);
+  WaitForStory();
   GameObject& root = storyPanel->transform().children().front()->gameObject();
   GameObject& scene = *root.FindChild("Scene3");
   ReadLine();

@@ -98,6 +98,7 @@ TEST_F(StoryList, AFinishedLevelPlaysItsStoryAgainFromTheStart) {
   Record(1).progress = 100;
   StorySelectPanel::PlayLevel(engine, 1);
   WaitLoad();
+  WaitForStory();
   EXPECT_EQ(Stories(), 1);
   EXPECT_EQ(CurrentCharacter(), nullptr);  // the story brings her on at its end
   EXPECT_EQ(Record(1).progress, 0);

@@ -145,6 +145,17 @@ class StoryWorld : public ::testing::Test {
     engine.Tick(kDt);
   }
   GameObject* CurrentCharacter() { return GameManager::Instance()->GetCurCharacter(); }
+  // Ticks until the story asked for is on screen (its template, then its pictures, load a
+  // frame each); the number of frames it took.
+  int WaitForStory() {
+    int frames = 0;
+    while (frames < 30 && !StoryManager::Instance()->curStory()) {
+      engine.Tick(kDt);
+      ++frames;
+    }
+    EXPECT_NE(StoryManager::Instance()->curStory(), nullptr) << "the story never came up";
+    return frames;
+  }
   // Waits out a transition to its covered moment and a little more.
   void WaitFade() { Wait(TransitionPanel::kFadeDuration + 0.1f); }
   void WaitLoad() { Wait(1.8f); }
