@@ -22,6 +22,8 @@
 #include "core/sequencer/register_sequencer_components.h"
 #include "core/tools/register_tool_components.h"
 #include "core/tools/tool_families.h"
+#include "decor/install_decor.h"
+#include "decor/register_decor_components.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
@@ -70,6 +72,7 @@ void RegisterGame(Engine& engine) {
   InstallAudio(engine);
   RegisterStoryComponents(registry);
   InstallStory(engine);
+  InstallDecor(engine);
 }
 
 void RegisterGameContent(ContentValidator& v) {
@@ -91,6 +94,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
   v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
   v.AddDataAsset<LocalizationTable>("Localization/Texts");
+  RegisterDecorContent(v);
 }
 
 }  // namespace rp
