@@ -45,6 +45,7 @@ AutoPlayer* AutoPlayer::Attach(Engine& engine, Settings settings) {
 void AutoPlayer::Start() {
   ctx_ = std::make_unique<PlayContext>(engine(), settings_.seed);
   story_ = std::make_unique<StoryPlayer>(*ctx_);
+  salon_ = std::make_unique<SalonPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   startCount_ = manager ? manager->CNT_PLAY_DONE() : 0;
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -191,7 +192,14 @@ Button* AutoPlayer::CollectButton() const {
 
 Routine AutoPlayer::PlayGame() {
   while (true) {
-    if (levelsCompleted() >= wanted_) {
+    // Home after a makeover: the coins go to the salon first, when asked for.
+    if (settings_.shopSalon && shoppedAfter_ != levelsCompleted() && salon_->SalonButton()) {
+      shoppedAfter_ = levelsCompleted();
+      co_await salon_->Shop();
+      continue;
+    }
+    // Done once back home after the last makeover (a bonus challenge may come first).
+    if (levelsCompleted() >= wanted_ && PlayButton()) {
       Stop(false);
       co_return;
     }

@@ -49,6 +49,8 @@ int DecorManager::GetLevelDecorByType(TypeDecor _type) const {
 }
 
 void DecorManager::UpdateLevelDecorByType(TypeDecor _type) {
+  // The percentage stands for the levels before this one, and the purchase adds to it.
+  EnsurePercent();
   engine().prefs().SetInt(KeyLevel(_type), GetLevelDecorByType(_type) + 1);
   engine().prefs().Save();
 }

@@ -133,8 +133,8 @@ def item(i):
         picture("Icon", None, (0, 14), (150, 150), preserve=True),
         label("Rate", "0 %", (0, -84), (190, 50), 36, color="#1E7C5D", bold=True),
         node("Price", rect((0.5, 0.5), (0, -130), (190, 50)), [], [
-            picture("Coin", "Sprites/UI/coin.svg", (-58, 0), (44, 44)),
-            label("Money", "0", (14, 0), (120, 50), 36, bold=True, align="MiddleLeft"),
+            picture("Coin", "Sprites/UI/coin.svg", (-52, 0), (42, 42)),
+            label("Money", "0", (38, 0), (116, 50), 36, bold=True, align="MiddleLeft"),
         ]),
         node("Dark", rect((0.5, 0.5), (0, 0), (200, 320)), [image("Sprites/Salon/item_dark.svg", raycast=False)],
              active=False),
