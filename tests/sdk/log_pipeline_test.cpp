@@ -134,7 +134,8 @@ TEST_F(Pipeline, AMessageQueuedWhileABatchIsInFlightGoesInTheNextBatchOnly) {
 }
 
 TEST_F(Pipeline, WhileTheServiceRefusesTheNewest101AreSavedAtStopAndRestoredInOrder) {
-  test::AnalyticsFixture offline(test::SdkOptions().Events("http://127.0.0.1:" + std::to_string(rp::test::RefusingPort())));
+  rp::test::RefusingPort refusing;
+  test::AnalyticsFixture offline(test::SdkOptions().Events(refusing.url()));
   for (int i = 0; i < 150; ++i) KResourceLog(*offline.analytics, FlowType::Source, "t", "c", "money", i, 0).Send();
   ASSERT_TRUE(offline.Flush());
   offline.Stop();

@@ -77,7 +77,8 @@ TEST_F(HttpRequests, AnErrorStatusIsItsNameFollowedByTheReply) {
 }
 
 TEST_F(HttpRequests, RefusedAndTimedOutConnectionsAreKeptAsExceptions) {
-  HttpRequest refused = Post("http://127.0.0.1:" + std::to_string(rp::test::RefusingPort()) + "/p");
+  rp::test::RefusingPort refusing;
+  HttpRequest refused = Post(refusing.url() + "/p");
   EXPECT_FALSE(refused.InvokeAndGet().has_value());
   EXPECT_TRUE(refused.Exception());
   EXPECT_EQ(refused.Status(), 0);
