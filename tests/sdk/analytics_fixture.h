@@ -11,7 +11,11 @@ namespace kovrin::test {
 class AnalyticsFixture {
  public:
   explicit AnalyticsFixture(SdkOptions options = {}, TempFolder* folder = nullptr) : sdk(options, folder) { Start(); }
-  ~AnalyticsFixture() { analytics.reset(); }
+  // The core stops first, as the game stops it, so no worker is still sending.
+  ~AnalyticsFixture() {
+    sdk.core->Shutdown();
+    analytics.reset();
+  }
   AnalyticsFixture(const AnalyticsFixture&) = delete;
   AnalyticsFixture& operator=(const AnalyticsFixture&) = delete;
 
@@ -19,6 +23,7 @@ class AnalyticsFixture {
   void Relaunch(SdkOptions options = {}) {
     sdk.core->host().OnApplicationQuit();
     analytics->Shutdown(std::chrono::seconds(5));
+    sdk.core->Shutdown(std::chrono::seconds(5));
     analytics.reset();
     sdk.Relaunch(options);
     Start();

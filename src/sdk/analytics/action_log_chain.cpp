@@ -32,8 +32,9 @@ ActionLogChain::Step ActionLogChain::Next(KAnalytics& analytics, const std::stri
 
 void ActionLogChain::RegisterHandlers(KAnalytics& analytics) {
   KGameObj& host = analytics.core().host();
-  host.OnGameContinue.Add([&analytics] { KActionLog(analytics, "GameContinue").Send(); });
-  host.OnGameStop.Add([&analytics] { analytics.stopSender().Send(KActionLog(analytics, "GameStop").Wrap()); });
+  onContinue_ = host.OnGameContinue.Subscribe([&analytics] { KActionLog(analytics, "GameContinue").Send(); });
+  onStop_ = host.OnGameStop.Subscribe(
+      [&analytics] { analytics.stopSender().Send(KActionLog(analytics, "GameStop").Wrap()); });
 }
 
 }  // namespace kovrin

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "sdk/core/host/k_subscription.h"
+
 namespace kovrin {
 
 class KAnalytics;
@@ -24,6 +26,7 @@ class ActionLogChain {
   void RegisterHandlers(KAnalytics& analytics);
 
   std::mutex mutex_;
+  KSubscription onContinue_, onStop_;
   std::string sessionGuid_;
   std::string lastAction_ = "GameStart";
   int64_t lastActionTime_ = -1;

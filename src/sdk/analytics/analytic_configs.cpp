@@ -7,10 +7,8 @@ namespace kovrin {
 
 AnalyticConfigs::AnalyticConfigs(KovrinConfig& config) : config_(config) {
   Refresh();
-  token_ = config_.OnUpdateFromNet.Add([this] { Refresh(); });
+  onUpdate_ = config_.OnUpdateFromNet.Subscribe([this] { Refresh(); });
 }
-
-AnalyticConfigs::~AnalyticConfigs() { config_.OnUpdateFromNet.Remove(token_); }
 
 void AnalyticConfigs::Refresh() {
   std::shared_ptr<const AnalyticConfig> current = config_.Instance<AnalyticConfig>();

@@ -3,6 +3,8 @@
 // when made and again each time a new configuration arrives. Any thread may read them.
 #include <atomic>
 
+#include "sdk/core/host/k_subscription.h"
+
 namespace kovrin {
 
 class KovrinConfig;
@@ -12,7 +14,6 @@ class AnalyticConfigs {
   explicit AnalyticConfigs(KovrinConfig& config);
   AnalyticConfigs(const AnalyticConfigs&) = delete;
   AnalyticConfigs& operator=(const AnalyticConfigs&) = delete;
-  ~AnalyticConfigs();
 
   bool ShouldNotSendLogToServer() const { return shouldNotSend_; }
   bool ActionLogEnable() const { return actionLogEnable_; }
@@ -20,7 +21,7 @@ class AnalyticConfigs {
 
  private:
   KovrinConfig& config_;
-  int token_ = 0;
+  KSubscription onUpdate_;
   std::atomic<bool> shouldNotSend_{false};
   std::atomic<bool> actionLogEnable_{false};
 };

@@ -12,7 +12,20 @@ KAnalytics::KAnalytics(KovrinCore& core)
       retention_(*this),
       sendService_([this] { return std::make_unique<LogSendService>(*this); }) {}
 
-KAnalytics::~KAnalytics() { Shutdown(std::chrono::milliseconds(0)); }
+KAnalytics::~KAnalytics() {
+  {
+    std::unique_lock<std::shared_mutex> closed(gate_->mutex);
+    gate_->alive = false;
+  }
+  Shutdown(std::chrono::milliseconds(0));
+}
+
+std::function<void()> KAnalytics::Guarded(std::function<void()> work) {
+  return [gate = gate_, work = std::move(work)] {
+    std::shared_lock<std::shared_mutex> open(gate->mutex);
+    if (gate->alive) work();
+  };
+}
 
 void KAnalytics::StartServices() {
   if (started_) return;

@@ -6,6 +6,9 @@
 // calls StartServices once its first scene is up (after KovrinCore::StartServices) and
 // Shutdown before the core shuts down.
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <shared_mutex>
 
 #include "sdk/analytics/action_log_chain.h"
 #include "sdk/analytics/analytic_configs.h"
@@ -38,9 +41,17 @@ class KAnalytics {
   PlayTimeCheckService& playTime() { return playTime_; }
   RetentionCheckService& retention() { return retention_; }
   ActionLogChain& actionChain() { return actionChain_; }
+  // `work` for an action worker: it runs only while these analytics live, and destroying
+  // them waits for such work under way (so shut the core down first: no send then hangs).
+  std::function<void()> Guarded(std::function<void()> work);
 
  private:
+  struct Gate {
+    std::shared_mutex mutex;
+    bool alive = true;
+  };
   KovrinCore& core_;
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
   AnalyticConfigs configs_;
   GameStopSender stopSender_;
   PlayTimeCheckService playTime_;

@@ -16,16 +16,11 @@ LogSendService::LogSendService(KAnalytics& analytics) : analytics_(analytics) {
   KovrinCore& core = analytics.core();
   if (core.eventServiceUrl().empty())
     AnalyticLogger().Info("no event service is set: logs stay queued and are saved when the game stops");
-  auto flush = std::make_shared<UnitAction>(core.scheduler(), [this] { FlushQueue(); });
+  auto flush = std::make_shared<UnitAction>(core.scheduler(), analytics.Guarded([this] { FlushQueue(); }));
   std::make_shared<RepeatAction>(core.scheduler(), flush, kFlushPeriod)->Schedule();
   LoadRequests();
-  stopToken_ = core.host().OnGameStop.Add([this] { SaveRequest(); });
-  continueToken_ = core.host().OnGameContinue.Add([this] { LoadRequests(); });
-}
-
-LogSendService::~LogSendService() {
-  analytics_.core().host().OnGameStop.Remove(stopToken_);
-  analytics_.core().host().OnGameContinue.Remove(continueToken_);
+  onStop_ = core.host().OnGameStop.Subscribe([this] { SaveRequest(); });
+  onContinue_ = core.host().OnGameContinue.Subscribe([this] { LoadRequests(); });
 }
 
 void LogSendService::Enqueue(std::shared_ptr<const DataWrapper> wrapper) {

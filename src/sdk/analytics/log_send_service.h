@@ -14,6 +14,7 @@
 
 #include "sdk/analytics/data_wrapper.h"
 #include "sdk/core/containers/k_limit_queue.h"
+#include "sdk/core/host/k_subscription.h"
 
 namespace kovrin {
 
@@ -30,7 +31,6 @@ class LogSendService {
   explicit LogSendService(KAnalytics& analytics);
   LogSendService(const LogSendService&) = delete;
   LogSendService& operator=(const LogSendService&) = delete;
-  ~LogSendService();
 
   // The only way into the queue.
   void Enqueue(std::shared_ptr<const DataWrapper> wrapper);
@@ -57,8 +57,7 @@ class LogSendService {
   std::mutex mutex_;  // orders saving, restoring and forgetting
   std::vector<std::shared_ptr<const DataWrapper>> parked_;  // saved at the last stop, not restored yet
   std::atomic<int> flushes_{0};
-  int stopToken_ = 0;
-  int continueToken_ = 0;
+  KSubscription onStop_, onContinue_;
 };
 
 }  // namespace kovrin

@@ -13,13 +13,14 @@ void PlayTimeCheckService::Start() {
   KovrinCore& core = analytics_.core();
   sessionStartTime_ = KTime::CurrentTimeSec(core.clock());
   foregroundStartNanos_ = core.clock().MonotonicNanos();
-  core.host().OnGameStop.Add([this] {
+  onStop_ = core.host().OnGameStop.Subscribe([this] {
     const KClock& clock = analytics_.core().clock();
     const auto stretch = std::chrono::nanoseconds(clock.MonotonicNanos() - foregroundStartNanos_);
     KSessionLog log(analytics_, kGameMode, std::chrono::duration_cast<std::chrono::milliseconds>(stretch), 0);
     analytics_.stopSender().Send(log.Wrap());
   });
-  core.host().OnGameContinue.Add([this] { foregroundStartNanos_ = analytics_.core().clock().MonotonicNanos(); });
+  onContinue_ =
+      core.host().OnGameContinue.Subscribe([this] { foregroundStartNanos_ = analytics_.core().clock().MonotonicNanos(); });
 }
 
 }  // namespace kovrin

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "sdk/core/host/k_subscription.h"
+
 namespace kovrin {
 
 class KAnalytics;
@@ -20,6 +22,7 @@ class PlayTimeCheckService {
 
  private:
   KAnalytics& analytics_;
+  KSubscription onStop_, onContinue_;
   std::atomic<int64_t> sessionStartTime_{0};    // Unix seconds
   std::atomic<int64_t> foregroundStartNanos_{0};  // monotonic
 };

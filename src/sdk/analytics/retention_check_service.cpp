@@ -34,9 +34,9 @@ void RetentionCheckService::Start() {
   });
   pool.Save(kLatestDateKey, KDateTime::LocalNow(core.clock()));
   if (!send) return;
-  auto log = std::make_shared<UnitAction>(core.scheduler(), [this] {
+  auto log = std::make_shared<UnitAction>(core.scheduler(), analytics_.Guarded([this] {
     KRetentionLog(analytics_, Retention(), analytics_.core().player().FirstLoginDate()).Send();
-  });
+  }));
   std::make_shared<WaitInit>(core.scheduler(), core.main(), log)->Schedule();
 }
 

@@ -93,7 +93,7 @@ std::string CorePopupForceUpdate::StoreLink(const ForceUpdateConfig& config, con
 }
 
 void CorePopupForceUpdate::Init() {
-  core_.main().OnInitComplete.Add([this] { OnInitComplete(); });
+  onInitComplete_ = core_.main().OnInitComplete.Subscribe([this] { OnInitComplete(); });
 }
 
 void CorePopupForceUpdate::OnInitComplete() {

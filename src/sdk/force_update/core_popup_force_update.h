@@ -7,6 +7,8 @@
 // texts of the system language when the language table has them.
 #include <string>
 
+#include "sdk/core/host/k_subscription.h"
+
 namespace rp {
 class Engine;
 }
@@ -39,6 +41,7 @@ class CorePopupForceUpdate {
 
   KovrinCore& core_;
   rp::Engine& engine_;
+  KSubscription onInitComplete_;
   bool added_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/core/host/k_subscription.h"
+
 namespace kovrin {
 
 // Logs an exception thrown by a handler of the named event (k_event.cpp).
@@ -31,6 +33,11 @@ class KEvent {
     next->emplace_back(++lastToken_, std::move(handler));
     handlers_ = std::move(next);
     return lastToken_;
+  }
+  // Adds a handler that stays until the returned subscription goes.
+  [[nodiscard]] KSubscription Subscribe(Handler handler) {
+    const Token token = Add(std::move(handler));
+    return KSubscription([this, token] { Remove(token); });
   }
   void Remove(Token token) {
     std::lock_guard<std::mutex> guard(mutex_);
