@@ -100,7 +100,7 @@ class SingletonDontDestroy : public Component {
 
   // Marks T as gone for this engine, then lets the manager clean up in OnDestroyManager.
   void OnDestroy() final {
-    engine().Service<SingletonRecords>().For(typeid(T)).applicationIsQuitting = true;
+    engine().template Service<SingletonRecords>().For(typeid(T)).applicationIsQuitting = true;
     OnDestroyManager();
   }
 

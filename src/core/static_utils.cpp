@@ -1,7 +1,8 @@
 #include "core/static_utils.h"
 
-#include <charconv>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -17,13 +18,9 @@ constexpr const char* kSuffixNames[] = {"", "K", "M", "B", "T", "Q"};
 // even, scale back.
 double RoundTo2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
-// Shortest text that reads back as the same double, without exponent (the values here
-// stay below 10^4).
-std::string ShortestText(double v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return std::string(buf, res.ptr);
-}
+// Shortest text that reads back as the same double; without exponent, since the values
+// here have at most 2 decimals and stay below 10^4.
+std::string ShortestText(double v) { return fmt::format("{}", v); }
 }  // namespace
 
 Vec2 StaticUtils::WorldToCanvas(const RectTransform& canvas, Vec3 worldPoint, const Camera* camera) {

@@ -8,9 +8,10 @@
 // which then runs it to its end before going on. The Routine object owns the coroutine
 // frame; the Routines scheduler takes it over on Start. An exception escaping a routine
 // ends it and is logged.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/compat/coroutine.h"
 
 namespace rp {
 
@@ -20,26 +21,26 @@ class Routine {
  public:
   struct promise_type {
     RoutineTask* task = nullptr;             // the started routine this frame runs for
-    std::coroutine_handle<> continuation;    // the routine awaiting this one, if any
+    coro::coroutine_handle<> continuation;    // the routine awaiting this one, if any
     std::exception_ptr error;
 
     // Hands control back to the awaiting routine, if any, when the body ends.
     struct FinalAwaiter {
       bool await_ready() const noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) const noexcept {
-        std::coroutine_handle<> next = h.promise().continuation;
-        return next ? next : std::noop_coroutine();
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) const noexcept {
+        coro::coroutine_handle<> next = h.promise().continuation;
+        return next ? next : coro::noop_coroutine();
       }
       void await_resume() const noexcept {}
     };
 
-    Routine get_return_object() noexcept { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    Routine get_return_object() noexcept { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
@@ -58,7 +59,7 @@ class Routine {
 
   // `co_await Other()` runs Other inside this routine, to its end; its exception rethrows here.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+  coro::coroutine_handle<> await_suspend(Handle outer) noexcept {
     h_.promise().task = outer.promise().task;
     h_.promise().continuation = outer;
     return h_;

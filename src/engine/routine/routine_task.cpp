@@ -4,7 +4,7 @@
 
 namespace rp {
 
-void RoutineTask::Suspend(Wait what, std::coroutine_handle<> at, float seconds,
+void RoutineTask::Suspend(Wait what, coro::coroutine_handle<> at, float seconds,
                           const std::function<bool()>* cond) {
   wait = what;
   resumeAt = at;

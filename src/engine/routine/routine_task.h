@@ -2,10 +2,10 @@
 // One started routine, as the Routines scheduler keeps it: the root coroutine frame it
 // owns (nested routines live inside it), the frame to resume next, what that frame waits
 // for, and the component whose life bounds it. Internal to the routine scheduler.
-#include <coroutine>
 #include <functional>
 #include <memory>
 
+#include "engine/compat/coroutine.h"
 #include "engine/routine/routine.h"
 
 namespace rp {
@@ -17,12 +17,12 @@ struct RoutineTask {
   enum class Wait { Running, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Until };
 
   // Records what the frame `at` waits for; called by the awaitables as it suspends.
-  void Suspend(Wait what, std::coroutine_handle<> at, float seconds = 0,
+  void Suspend(Wait what, coro::coroutine_handle<> at, float seconds = 0,
                const std::function<bool()>* condition = nullptr);
 
   Routines* routines = nullptr;
   Routine::Handle root;
-  std::coroutine_handle<> resumeAt;
+  coro::coroutine_handle<> resumeAt;
   const Component* owner = nullptr;  // null: owned by nobody
   std::weak_ptr<const void> ownerLife;
   Wait wait = Wait::Running;

@@ -1,8 +1,9 @@
 #include "engine/ui/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace rp {
 
@@ -34,9 +35,11 @@ bool ApplyOpen(std::string_view body, TextStyle& style, float sizeScale, std::st
     return true;
   }
   if (key == "size") {
-    float n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (ec != std::errc() || end != value.data() + value.size() || !(n > 0)) return false;
+    // strtof, not from_chars: the browser build's C++ library cannot read floats with it.
+    const std::string text(value);
+    char* end = nullptr;
+    const float n = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(n) || !(n > 0)) return false;
     name = "size";
     style.pixelSize = std::max(1, int(std::lround(n * sizeScale)));
     return true;
