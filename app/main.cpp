@@ -7,6 +7,13 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/atomic_file.h"
+
+// app/web/library.js: copies the saves folder into the browser's lasting storage.
+extern "C" void rp_web_persist(const char* path);
+#endif
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
@@ -21,5 +28,12 @@ int main(int argc, char** argv) {
     std::printf("%s", rp::UsageText().c_str());
     return rp::GameApp::kExitOk;
   }
+#ifdef __EMSCRIPTEN__
+  // Every finished save goes on into the browser's storage, so that a reload finds it.
+  rp::SetFileWrittenHook([](const std::string& path) { rp_web_persist(path.c_str()); });
+  // In the browser the frames run after main has returned: the game lives as long as the page.
+  return (new rp::GameApp(*commandLine))->Run();
+#else
   return rp::GameApp(*commandLine).Run();
+#endif
 }

@@ -1,12 +1,12 @@
 #include "app/game_app.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "app/frame_loop.h"
 #include "app/frame_time_report.h"
 #include "app/known_settings.h"
 #include "app/publisher_sdk.h"
@@ -42,6 +42,10 @@ void PrintSummary(const AutoplayResult& result) {
   std::fflush(stdout);
 }
 }  // namespace
+
+GameApp::GameApp(CommandLine commandLine) : cl_(std::move(commandLine)) {}
+
+GameApp::~GameApp() = default;
 
 void GameApp::PrintFailedSummary(int errors) {
   AutoplayResult result;
@@ -85,25 +89,20 @@ int GameApp::Validate(const EngineConfig& base) {
 
 int GameApp::Run() {
   // Made before anything else, so that errors of the start-up count too.
-  std::unique_ptr<ErrorCounter> errors;
-  if (cl_.autoplay) errors = std::make_unique<ErrorCounter>();
+  if (cl_.autoplay) errors_ = std::make_unique<ErrorCounter>();
 
   EngineConfig config;
-  int code = kExitOk;
-  AutoplayResult result;
-  if (!ReadSettings(config)) {
-    code = kExitBadInput;
-  } else if (cl_.validate) {
-    return Validate(config);
-  } else {
-    code = Play(config, result);
-  }
-  if (!errors) return code;
-  result.errors = errors->count();
-  PrintSummary(result);
-  if (result.errors > 0) Log().info("autoplay: first error: {}", errors->first());
-  if (code == kExitOk && !result.ok()) code = kExitFailed;
-  return code;
+  if (!ReadSettings(config)) return Finish(kExitBadInput, {});
+  if (cl_.validate) return Validate(config);
+  const int code = Start(config);
+  if (code != kExitOk) return Finish(code, {});
+  FrameLoop loop;
+  loop.frame = [this](bool shown) { return Frame(shown); };
+  loop.finish = [this] { return Finish(kExitOk, EndPlay()); };
+  // A game someone plays is held to the clock; the built-in player and headless runs go as
+  // fast as the machine allows, unless asked to go in real time.
+  loop.paced = cl_.realtime || !(cl_.headless || cl_.autoplay);
+  return RunFrameLoop(std::move(loop));
 }
 
 bool GameApp::StartLevel(Engine& engine) const {
@@ -123,7 +122,7 @@ bool GameApp::StartLevel(Engine& engine) const {
   return true;
 }
 
-int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
+int GameApp::Start(const EngineConfig& base) {
   EngineConfig config = base;
   config.headless = cl_.headless;
   config.createRenderer = true;
@@ -133,69 +132,75 @@ int GameApp::Play(const EngineConfig& base, AutoplayResult& result) {
   // One game per data folder: held until the engine is gone.
   std::string lockError;
   bool heldElsewhere = false;
-  std::unique_ptr<DataFolderLock> lock = DataFolderLock::Take(config.dataDir, lockError, heldElsewhere);
+  lock_ = DataFolderLock::Take(config.dataDir, lockError, heldElsewhere);
   if (heldElsewhere) {
     Log().error("{}", lockError);
     return kExitFolderInUse;
   }
-  if (!lock) Log().error("{}; going on without the lock", lockError);
+  if (!lock_) Log().error("{}; going on without the lock", lockError);
   // With the lock held no other game writes here, so every temp file is a leftover.
-  if (lock)
+  if (lock_)
     for (const std::string& stale : RemoveStaleTempFiles(config.dataDir))
       Log().info("removed {}, left by a save that was cut short", stale);
-  Engine engine(config);
-  if (!engine.renderer()) {
+  engine_ = std::make_unique<Engine>(config);
+  if (!engine_->renderer()) {
     Log().error("no renderer could be made; giving up");
     return kExitFailed;
   }
   // Frame times are of whole frames, drawing included, also when nobody watches.
-  engine.drawEveryFrame = !cl_.headless || cl_.frameTimes;
-  RegisterGame(engine);
-  Screenshots::SetFolder(engine, cl_.screenshots);
-  PublisherSdk publisher(engine);
+  drawFrames_ = !cl_.headless || cl_.frameTimes;
+  RegisterGame(*engine_);
+  Screenshots::SetFolder(*engine_, cl_.screenshots);
+  publisher_ = std::make_unique<PublisherSdk>(*engine_);
 
-  if (!Instantiate(engine, kMainScene)) {
+  if (!Instantiate(*engine_, kMainScene)) {
     Log().error("the main scene \"{}\" could not be loaded", kMainScene);
     return kExitFailed;
   }
-  publisher.StartServices();
-  if (cl_.level > 0 && !StartLevel(engine)) return kExitBadInput;
-  AutoPlayer* player = cl_.autoplay ? AutoPlayer::Attach(engine, {cl_.levels, cl_.seed}) : nullptr;
-
-  long frame = 0;
-  bool firstShotTaken = false;
-  Uint64 frameStart = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-  std::optional<FrameTimeReport> report;
-  if (cl_.frameTimes) report.emplace(kFrameSeconds);
-  while (!engine.quitRequested()) {
-    if (report) report->BeginFrame();
-    PlatformEvents events = PumpSdlEvents(engine);
-    publisher.OnPlatformEvents(events);
-    if (events.quit) engine.Quit();
-    engine.Tick(kFrameSeconds);
-    publisher.Frame();
-    if (report) report->EndFrame(engine.renderer() ? engine.renderer()->framesDrawn() : 0);
-    ++frame;
-    if (!firstShotTaken) {
-      Screenshots::Take(engine, "first_frame");
-      firstShotTaken = true;
-    }
-    if (cl_.frames > 0 && frame >= cl_.frames) break;
-    if (!cl_.headless || cl_.realtime) {
-      // Pace a visible game to the clock; headless runs go as fast as the machine allows.
-      Uint64 now = SDL_GetPerformanceCounter();
-      double spent = double(now - frameStart) / ticksPerSecond;
-      if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000.0));
-      frameStart = SDL_GetPerformanceCounter();
-    }
-  }
-  Screenshots::Take(engine, "last_frame");
-  publisher.Quit();
-  engine.prefs().Save();
-  if (report) std::fprintf(stderr, "%s", report->Text().c_str());
-  if (player) result = player->Result(0);
+  publisher_->StartServices();
+  if (cl_.level > 0 && !StartLevel(*engine_)) return kExitBadInput;
+  player_ = cl_.autoplay ? AutoPlayer::Attach(*engine_, {cl_.levels, cl_.seed}) : nullptr;
+  if (cl_.frameTimes) report_.emplace(kFrameSeconds);
   return kExitOk;
+}
+
+bool GameApp::Frame(bool shown) {
+  if (engine_->quitRequested()) return false;
+  if (report_) report_->BeginFrame();
+  PlatformEvents events = PumpSdlEvents(*engine_);
+  publisher_->OnPlatformEvents(events);
+  if (events.quit) engine_->Quit();
+  if (drawFrames_ && shown) engine_->RequestDraw();
+  engine_->Tick(kFrameSeconds);
+  publisher_->Frame();
+  if (report_) report_->EndFrame(engine_->renderer() ? engine_->renderer()->framesDrawn() : 0);
+  if (++frame_ == 1) Screenshots::Take(*engine_, "first_frame");
+  if (cl_.frames > 0 && frame_ >= cl_.frames) return false;
+  return !engine_->quitRequested();
+}
+
+AutoplayResult GameApp::EndPlay() {
+  Screenshots::Take(*engine_, "last_frame");
+  publisher_->Quit();
+  engine_->prefs().Save();
+  if (report_) std::fprintf(stderr, "%s", report_->Text().c_str());
+  AutoplayResult result;
+  if (player_) result = player_->Result(0);
+  return result;
+}
+
+int GameApp::Finish(int code, AutoplayResult result) {
+  // The engine goes first, so that errors of its teardown count too.
+  player_ = nullptr;
+  publisher_.reset();
+  engine_.reset();
+  lock_.reset();
+  if (!errors_) return code;
+  result.errors = errors_->count();
+  PrintSummary(result);
+  if (result.errors > 0) Log().info("autoplay: first error: {}", errors_->first());
+  if (code == kExitOk && !result.ok()) code = kExitFailed;
+  return code;
 }
 
 }  // namespace rp

@@ -7,11 +7,19 @@
 // Exit status: 0 a good run; 1 an error during the run (or content errors for --validate);
 // 2 a bad command line or settings file; 3 another game is running on the same data folder
 // (this one stops before it reads or writes anything there).
+#include <memory>
+#include <optional>
+
 #include "app/command_line.h"
+#include "app/frame_time_report.h"
 
 namespace rp {
 
+class AutoPlayer;
+class DataFolderLock;
 class Engine;
+class ErrorCounter;
+class PublisherSdk;
 struct AutoplayResult;
 struct EngineConfig;
 
@@ -22,8 +30,10 @@ class GameApp {
   static constexpr int kExitBadInput = 2;
   static constexpr int kExitFolderInUse = 3;
 
-  explicit GameApp(CommandLine commandLine) : cl_(std::move(commandLine)) {}
-  // Runs to the end; returns the process exit code.
+  explicit GameApp(CommandLine commandLine);
+  ~GameApp();
+  // Runs the game. On the desktop it returns at the end, with the process exit code; in the
+  // browser the frames go on after it has returned, so the object must live on.
   int Run();
   // The summary line of a run that could not start (a bad command line, say).
   static void PrintFailedSummary(int errors);
@@ -36,9 +46,26 @@ class GameApp {
   // --level N: that story level is played as the story list would, once loading is done;
   // false (logged) when the game has no such level.
   bool StartLevel(Engine& engine) const;
-  // Plays the game; fills `result` when the built-in player ran.
-  int Play(const EngineConfig& config, AutoplayResult& result);
+  // Takes the data folder, builds the engine and loads the main scene; kExitOk, or the exit
+  // code of a game that cannot start.
+  int Start(const EngineConfig& config);
+  // One frame; false once the game is over. `shown`: the frame reaches the screen.
+  bool Frame(bool shown);
+  // After the last frame: the last screenshot, the saves, the frame times; the run's result.
+  AutoplayResult EndPlay();
+  // The end of every run: the engine gone, the built-in player's summary line; returns the
+  // exit code.
+  int Finish(int code, AutoplayResult result);
+
   CommandLine cl_;
+  std::unique_ptr<ErrorCounter> errors_;  // first made, last gone: it counts the engine's errors
+  std::unique_ptr<DataFolderLock> lock_;  // held until the engine is gone
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<PublisherSdk> publisher_;  // made after the engine, ended before it
+  std::optional<FrameTimeReport> report_;
+  AutoPlayer* player_ = nullptr;
+  bool drawFrames_ = false;
+  long frame_ = 0;
 };
 
 }  // namespace rp
