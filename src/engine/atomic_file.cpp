@@ -8,12 +8,18 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace rp {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+FileWrittenHook& Hook() {
+  static FileWrittenHook hook;
+  return hook;
+}
 
 // Makes the rename itself durable; a folder that cannot be opened is no reason to fail.
 void SyncFolder(const fs::path& folder) {
@@ -91,6 +97,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return false;
   }
   SyncFolder(target.parent_path());
+  NotifyFileWritten(path);
   return true;
 }
 
@@ -104,8 +111,18 @@ bool AppendToFileDurably(const std::string& path, const std::string& bytes, std:
   const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeErrno = errno;
   ::close(fd);
-  if (!ok) error = "cannot write " + path + ": " + std::strerror(writeErrno);
-  return ok;
+  if (!ok) {
+    error = "cannot write " + path + ": " + std::strerror(writeErrno);
+    return false;
+  }
+  NotifyFileWritten(path);
+  return true;
+}
+
+void SetFileWrittenHook(FileWrittenHook hook) { Hook() = std::move(hook); }
+
+void NotifyFileWritten(const std::string& path) {
+  if (Hook()) Hook()(path);
 }
 
 bool IsAtomicTempName(const std::string& name) {

@@ -5,6 +5,7 @@
 // of its own ("prefs.json.tmp-<process>-<n>"), so writers never share one; a failed write
 // removes its temp file, and one left behind by a kill is removed by RemoveStaleTempFiles
 // at the next start.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // Adds `bytes` at the end of `path` (created when missing, with its folder) and syncs it;
 // what the file held before is never touched. On failure returns false with `error`.
 bool AppendToFileDurably(const std::string& path, const std::string& bytes, std::string& error);
+
+// Runs after each file of player data has been put in place or added to: by the two
+// writers above, or by another that renames a finished file over its target and says so
+// with NotifyFileWritten. None by default: on the desktop the file is on disk already; the
+// browser build copies its in-memory files into the browser's lasting storage from here.
+using FileWrittenHook = std::function<void(const std::string& path)>;
+void SetFileWrittenHook(FileWrittenHook hook);
+void NotifyFileWritten(const std::string& path);
 
 // True for the name of a temp file of WriteFileAtomically (or of the older fixed
 // "<name>.tmp" form).

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/atomic_file.h"
+
 namespace rp {
 
 std::optional<Image> DecodeImage(std::string_view bytes, const char* type, std::string& error) {
@@ -81,6 +83,7 @@ std::string SavePng(const Image& image, const std::string& path) {
     std::filesystem::remove(temp, ec);
     return path + ": cannot write PNG: " + why;
   }
+  NotifyFileWritten(path);
   return {};
 }
 
