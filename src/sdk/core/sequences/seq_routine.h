@@ -6,11 +6,12 @@
 //   co_yield someSequence;        run a nested sequence (a shared_ptr) to its end
 // The routine starts at its first Advance. What it throws is kept and rethrown by Advance;
 // after that it counts as ended. Owns its coroutine frame; move-only.
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <variant>
+
+#include "engine/compat/coroutine.h"
 
 namespace kovrin {
 
@@ -22,7 +23,7 @@ struct KNextFrame {};
 class SeqRoutine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = rp::coro::coroutine_handle<promise_type>;
 
   SeqRoutine() = default;
   explicit SeqRoutine(Handle handle) : handle_(handle) {}
@@ -50,18 +51,18 @@ struct SeqRoutine::promise_type {
   std::exception_ptr error;
 
   SeqRoutine get_return_object() { return SeqRoutine(Handle::from_promise(*this)); }
-  std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
-  std::suspend_always yield_value(KNextFrame) {
+  rp::coro::suspend_always initial_suspend() noexcept { return {}; }
+  rp::coro::suspend_always final_suspend() noexcept { return {}; }
+  rp::coro::suspend_always yield_value(KNextFrame) {
     value = KNextFrame{};
     return {};
   }
-  std::suspend_always yield_value(SeqRoutine&& nested) {
+  rp::coro::suspend_always yield_value(SeqRoutine&& nested) {
     value = std::move(nested);
     return {};
   }
   template <class S>
-  std::suspend_always yield_value(std::shared_ptr<S> nested) {
+  rp::coro::suspend_always yield_value(std::shared_ptr<S> nested) {
     value = std::shared_ptr<Sequence>(std::move(nested));
     return {};
   }
