@@ -32,3 +32,15 @@ foreach(file ${RP_PAGE_FILES})
   list(APPEND RP_PAGE_OUTPUTS ${RP_SITE_DIR}/${file})
 endforeach()
 add_custom_target(rouge-parlor-page ALL DEPENDS ${RP_PAGE_OUTPUTS})
+
+# The browser test's check of the SDK's fetch backend, in a page of its own: build/web/checks/.
+set(RP_CHECKS_DIR ${CMAKE_BINARY_DIR}/checks)
+add_executable(fetch-check ${CMAKE_SOURCE_DIR}/tests/web/fetch_check.cpp)
+target_link_libraries(fetch-check PRIVATE rp_sdk_http_fetch)
+set_target_properties(fetch-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RP_CHECKS_DIR} SUFFIX .js)
+target_link_options(fetch-check PRIVATE -sENVIRONMENT=web,worker)
+set_property(TARGET fetch-check APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/sdk/http_fetch/fetch_http_transport.js)
+add_custom_command(OUTPUT ${RP_CHECKS_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tests/web/fetch_check.html ${RP_CHECKS_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/fetch_check.html)
+add_custom_target(fetch-check-page ALL DEPENDS ${RP_CHECKS_DIR}/index.html)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# CTest's way into the browser test. Skipped (exit 77) until the web build exists:
+# CTest's way into the browser tests. Skipped (exit 77) until the web build exists:
 # scripts/build-web makes it (and scripts/deps-web installs chromium and the test's driver).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,4 +11,4 @@ if [ ! -d tools/web/node_modules/puppeteer-core ]; then
   echo "no browser driver in tools/web/node_modules (scripts/deps-web installs it): skipped"
   exit 77
 fi
-exec node tests/web/play_level_test.mjs
+exec node --test tests/web/*_test.mjs

@@ -1,6 +1,6 @@
 // Debian's chromium, headless with software WebGL, driven by puppeteer-core; and the web
-// build served by scripts/serve-web on a free port. Shared by the browser test and the
-// measurements.
+// build served by scripts/serve-web on a free port. Shared by the browser tests (tests/web/)
+// and the measurements (bench/web/).
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -25,10 +25,17 @@ export function findChromium() {
 
 // Starts scripts/serve-web on a free port; resolves to { url, stop }.
 export function serveWeb() {
+  return startServer('bash', [path.join(repoRoot, 'scripts/serve-web'), '--port', '0']);
+}
+
+// The same server for another folder of the web build (build/web/checks, say).
+export function serveFolder(folder) {
+  return startServer('node', [path.join(repoRoot, 'tools/web/serve.mjs'), '--dir', folder, '--port', '0']);
+}
+
+function startServer(command, args) {
   return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(repoRoot, 'scripts/serve-web'), '--port', '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
+    const server = spawn(command, args, { stdio: ['ignore', 'pipe', 'inherit'] });
     let text = '';
     server.stdout.on('data', (chunk) => {
       text += chunk;
