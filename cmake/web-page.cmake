@@ -8,7 +8,11 @@ file(GLOB_RECURSE RP_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resourc
 set_target_properties(rouge-parlor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RP_SITE_DIR} SUFFIX .js)
 target_link_options(rouge-parlor PRIVATE
   -sENVIRONMENT=web,worker
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -Wno-pthreads-mem-growth
+  # Workers ready before the game starts, so that the publisher SDK's threads (its four
+  # workers, the game-stop sender, the last flush at quit) run at once, even while the
+  # page's thread waits for one of them.
+  -sPTHREAD_POOL_SIZE=8
   # SDL's audio and main-loop code call these runtime helpers without asking for them.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${RP_PAGE_DIR}/sdl-runtime-functions.txt
   -sEXPORTED_RUNTIME_METHODS=FS

@@ -10,7 +10,11 @@
 #include "engine/sdl_input.h"
 #include "sdk/core/startup/no_advertising_id.h"
 #include "sdk/core/startup/no_attribution.h"
+#ifdef __EMSCRIPTEN__
+#include "sdk/http_fetch/fetch_http_transport.h"
+#else
 #include "sdk/http_curl/curl_http_transport.h"
+#endif
 #include "sdk/runtime/kovrin_sdk.h"
 
 namespace rp {
@@ -37,7 +41,11 @@ class PublisherSdk {
 
  private:
   Engine& engine_;
+#ifdef __EMSCRIPTEN__
+  kovrin::FetchHttpTransport transport_;  // the browser build posts through the page's fetch
+#else
   kovrin::CurlHttpTransport transport_;
+#endif
   kovrin::NoAdvertisingId advertisingId_;
   kovrin::NoAttribution attribution_;
   std::unique_ptr<kovrin::KovrinSdk> sdk_;
