@@ -7,7 +7,7 @@
 
   // ?autoplay=1&levels=1&seed=7 becomes --autoplay --levels 1 --seed 7.
   var SWITCHES = ['autoplay', 'realtime'];
-  var VALUES = ['levels', 'seed', 'frames', 'size'];
+  var VALUES = ['level', 'levels', 'seed', 'frames', 'size'];
   // The drawing keeps the game's portrait shape; its size follows the screen's pixels up to
   // the art's own 1080x1920.
   var ASPECT = 9 / 16;
