@@ -16,9 +16,17 @@ mergeInto(LibraryManager.library, {
       return;
     }
     RpSaves.running = true;
+    var tries = 0;
     var copy = function () {
       FS.syncfs(false, function (error) {
+        // A file that went away during the copy (a save's temp file, renamed by a write on
+        // another thread) fails it; the next copy sees the folder as it is by then.
+        if (error && ++tries < 4) {
+          setTimeout(copy, 50 * tries);
+          return;
+        }
         if (error) err('saves: the browser storage refused the copy: ' + error);
+        tries = 0;
         if (RpSaves.again) {
           RpSaves.again = false;
           copy();
