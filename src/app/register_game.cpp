@@ -22,6 +22,7 @@
 #include "core/sequencer/register_sequencer_components.h"
 #include "core/tools/register_tool_components.h"
 #include "core/tools/tool_families.h"
+#include "album/install_album.h"
 #include "decor/install_decor.h"
 #include "decor/register_decor_components.h"
 #include "engine/audio/audio_mixer.h"
@@ -73,6 +74,7 @@ void RegisterGame(Engine& engine) {
   RegisterStoryComponents(registry);
   InstallStory(engine);
   InstallDecor(engine);
+  InstallAlbum(engine);
 }
 
 void RegisterGameContent(ContentValidator& v) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/screenshots.h"
+#include "album/album_manager.h"
 #include "autoplay/strategy_table.h"
 #include "core/flow/game_flow_hooks.h"
 #include "core/save/user_data.h"
@@ -46,6 +47,7 @@ void AutoPlayer::Start() {
   ctx_ = std::make_unique<PlayContext>(engine(), settings_.seed);
   story_ = std::make_unique<StoryPlayer>(*ctx_);
   salon_ = std::make_unique<SalonPlayer>(*ctx_);
+  album_ = std::make_unique<AlbumPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   startCount_ = manager ? manager->CNT_PLAY_DONE() : 0;
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -82,6 +84,7 @@ AutoplayResult AutoPlayer::Result(int errors) const {
   r.levelsWanted = wanted_;
   r.levelsCompleted = levelsCompleted();
   r.coins = UserData::MONEY(engine());
+  if (const AlbumManager* album = AlbumManager::Existing()) r.albumPhotos = album->countItemAlbum;
   r.frames = frames_;
   r.errors = errors;
   r.stalled = stalled_;
@@ -198,6 +201,11 @@ Routine AutoPlayer::PlayGame() {
       co_await salon_->Shop();
       continue;
     }
+    if (settings_.browseAlbum && browsedAfter_ != levelsCompleted() && album_->AlbumButton()) {
+      browsedAfter_ = levelsCompleted();
+      co_await album_->Browse();
+      continue;
+    }
     // Done once back home after the last makeover (a bonus challenge may come first).
     if (levelsCompleted() >= wanted_ && PlayButton()) {
       Stop(false);
@@ -229,6 +237,14 @@ Routine AutoPlayer::PlayGame() {
         stepShotAt_ = current_;
       }
       co_await ctx_->Tap(next, "next");
+      continue;
+    }
+    if (Button* camera = album_->CameraButton()) {
+      // Once the camera has slid in.
+      Routine settled = PlayContext::Frames(35);
+      co_await settled;
+      Screenshots::Take(engine(), "photo_screen");
+      co_await ctx_->Tap(camera, "the camera on the photo screen");
       continue;
     }
     if (Button* collect = EndCollectButton()) {

@@ -15,6 +15,7 @@
 #include "autoplay/action_strategy.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/play_context.h"
+#include "autoplay/album/album_player.h"
 #include "autoplay/salon/salon_player.h"
 #include "autoplay/story/story_player.h"
 #include "core/data/type_of_action.h"
@@ -31,7 +32,8 @@ class AutoPlayer : public Component {
   struct Settings {
     int levels = 0;     // makeovers to complete; 0: every story level
     unsigned seed = 1;  // seed of the player's choices: the options it picks, where it taps
-    bool shopSalon = false;  // back home after a makeover, spend the coins in the salon
+    bool shopSalon = false;    // back home after a makeover, spend the coins in the salon
+    bool browseAlbum = false;  // back home after a makeover, look at the newest photo
   };
 
   // Puts a player into the running game (on an object of its own that survives scene
@@ -79,7 +81,9 @@ class AutoPlayer : public Component {
   std::unique_ptr<PlayContext> ctx_;
   std::unique_ptr<StoryPlayer> story_;
   std::unique_ptr<SalonPlayer> salon_;
+  std::unique_ptr<AlbumPlayer> album_;
   int shoppedAfter_ = 0;  // makeovers completed when the player last shopped
+  int browsedAfter_ = 0;  // makeovers completed when the player last opened the album
   std::unique_ptr<ActionStrategy> strategy_;
   RoutineHandle strategyRun_;
   std::optional<ActionKey> current_;

@@ -133,7 +133,7 @@ TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
   const std::vector<std::string> expected = {
       "001_loading.png",        "002_story_1_line_1.png", "003_story_1_line_2.png", "004_story_1_line_3.png",
       "005_makeover_level_1.png", "006_help_her_1.png",   "007_after_step_1.png",   "008_step_done_1.png",
-      "009_after_step_2.png",   "010_step_done_2.png",    "011_end_screen.png"};
+      "009_after_step_2.png",   "010_step_done_2.png",    "011_photo_screen.png",   "012_end_screen.png"};
   EXPECT_EQ(names, expected);
   for (const std::string& file : Screenshots::Taken(*run.engine)) {
     std::string error;
@@ -176,7 +176,12 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   EXPECT_EQ(run.exitCode, 0) << run.stdoutLines.front();
   EXPECT_EQ(summary.value("levelsCompleted", -1), 1);
   EXPECT_EQ(summary.value("errors", -1), 0);
-  EXPECT_EQ(summary.value("albumPhotos", -1), 0);
+  EXPECT_EQ(summary.value("albumPhotos", -1), 1);
+  // The album's photo of the finished face, a PNG of the whole screen.
+  std::string pngError;
+  std::optional<Image> photo = LoadPngFile((data / "sample0").string(), pngError);
+  ASSERT_TRUE(photo) << pngError;
+  EXPECT_EQ(photo->width, 540);
   EXPECT_GT(summary.value("coins", 0), kStartCoins);
   EXPECT_GT(summary.value("frames", 0), 0);
   // The executable adds its first and last frames around the key moments.
@@ -186,8 +191,8 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   const std::vector<std::string> expected = {
       "001_first_frame.png",    "002_loading.png",        "003_story_1_line_1.png",   "004_story_1_line_2.png",
       "005_story_1_line_3.png", "006_makeover_level_1.png", "007_help_her_1.png",     "008_after_step_1.png",
-      "009_step_done_1.png",    "010_after_step_2.png",   "011_step_done_2.png",      "012_end_screen.png",
-      "013_last_frame.png"};
+      "009_step_done_1.png",    "010_after_step_2.png",   "011_step_done_2.png",      "012_photo_screen.png",
+      "013_end_screen.png",     "014_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
   // A second run plays every story level: the one left (level 2), then, past the last one,
@@ -199,6 +204,7 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   const nlohmann::json second = nlohmann::json::parse(again.stdoutLines.front(), nullptr, false);
   EXPECT_EQ(second.value("levelsCompleted", -1), 2);
   EXPECT_EQ(second.value("errors", -1), 0);
+  EXPECT_EQ(second.value("albumPhotos", -1), 3);
   EXPECT_NE(again.stderrText.find("start_level_2"), std::string::npos);
   EXPECT_NE(again.stderrText.find("start_level_1"), std::string::npos);
   EngineConfig config;

@@ -1,6 +1,6 @@
-// The built-in player spends its coins in the salon after a makeover: the levels it buys
-// are stored, the salon's percentage follows them, and the coins left are exactly what was
-// paid out less what was spent.
+// The built-in player spends its coins in the salon after a makeover, then looks at the
+// album: the levels it buys are stored, the salon's percentage follows them, the coins left
+// are exactly what was paid out less what was spent, and the album holds the photo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ struct CoinBook : test::Recorder {
   }
 };
 
-TEST(SalonRun, ThePlayerBuysWhatItCanAndTheCoinsAddUp) {
+TEST(SalonRun, ThePlayerBuysWhatItCanTheCoinsAddUpAndTheAlbumHoldsThePhoto) {
   test::TempDir dir("salon_run");
   ErrorCounter errors;
   EngineConfig config;
@@ -57,6 +57,7 @@ TEST(SalonRun, ThePlayerBuysWhatItCanAndTheCoinsAddUp) {
   AutoPlayer::Settings settings;
   settings.levels = 1;
   settings.shopSalon = true;
+  settings.browseAlbum = true;
   AutoPlayer* player = AutoPlayer::Attach(engine, settings);
   for (long i = 0; i < kFrameCap && !engine.quitRequested(); ++i) engine.Tick(kFrame);
 
@@ -78,6 +79,10 @@ TEST(SalonRun, ThePlayerBuysWhatItCanAndTheCoinsAddUp) {
   for (const std::string& file : Screenshots::Taken(engine)) shots.push_back(fs::path(file).stem().string().substr(4));
   EXPECT_NE(std::find(shots.begin(), shots.end(), "salon"), shots.end());
   EXPECT_NE(std::find(shots.begin(), shots.end(), "salon_after_purchase"), shots.end());
+  // Then the album, with the look just photographed.
+  EXPECT_NE(std::find(shots.begin(), shots.end(), "album"), shots.end());
+  EXPECT_NE(std::find(shots.begin(), shots.end(), "album_photo"), shots.end());
+  EXPECT_EQ(player->Result(0).albumPhotos, 1);
 }
 
 }  // namespace
