@@ -2,7 +2,9 @@
 
 #include "audio/install_audio.h"
 #include "autoplay/acne/acne_play.h"
+#include "autoplay/eye_shadow/eye_shadow_play.h"
 #include "autoplay/eyes/eyes_play.h"
+#include "autoplay/face_makeup/face_makeup_play.h"
 #include "autoplay/strategy_table.h"
 #include "common/register_common_components.h"
 #include "core/character/register_character_components.h"
@@ -25,6 +27,7 @@
 #include "album/install_album.h"
 #include "decor/install_decor.h"
 #include "decor/register_decor_components.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/component_registry.h"
 #include "engine/content_validator.h"
@@ -32,7 +35,9 @@
 #include "engine/field_reader.h"
 #include "engine/ui/button.h"
 #include "features/acne/acne_family.h"
+#include "features/eye_shadow/eye_shadow_family.h"
 #include "features/eyes/eyes_family.h"
+#include "features/face_makeup/face_makeup_family.h"
 #include "features/masks/masks_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
@@ -59,6 +64,8 @@ void AddToolFamilies(Engine& engine) {
   AddFamily<MasksFamily>(engine);
   AddFamily<EyesFamily>(engine, AddEyesPlay);
   AddFamily<AcneFamily>(engine, AddAcnePlay);
+  AddFamily<EyeShadowFamily>(engine, AddEyeShadowPlay);
+  AddFamily<FaceMakeupFamily>(engine, AddFaceMakeupPlay);
 }
 
 void RegisterGame(Engine& engine) {
@@ -83,6 +90,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_DataMoney>("SO_DATA/DataMoney");
   v.AddDataAsset<SO_Sound>("SO_DATA/DataSound");
   v.AddDataAsset<AudioMixer>("Audio/*");
+  v.AddDataAsset<SkeletonData>("Anim/*");
   v.AddDataAsset<ZoomCameraData>("SO_DATA/ZoomCameraData");
   v.AddDataAsset<SO_StorySelectItem>("SO_DATA/StorySelectItem");
   v.AddDataAsset<StepsMakeUp>("SO_DATA/*/StepsMakeUp");

@@ -222,8 +222,9 @@ Routine AutoPlayer::PlayGame() {
       continue;
     }
     // The other buttons come up when the work of an action is over: its strategy has
-    // nothing more to do, so it lets go before the tap.
-    if (Button* done = DoneButton()) {
+    // nothing more to do, so it lets go before the tap. A final pick is the strategy's to
+    // make first: the done button waits for it to finish.
+    if (Button* done = DoneButton(); done && !strategyRun_.running()) {
       StopStrategy();
       co_await ctx_->Tap(done, "done on the final pick");
       continue;

@@ -19,6 +19,7 @@ from artkit import portrait  # noqa: E402
 from artkit.portrait import HAPPY, HOPEFUL, SLEEPY  # noqa: E402
 from girl_01 import GIRL_01  # noqa: E402
 from girl_02 import GIRL_02  # noqa: E402
+from girl_04 import GIRL_04  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "resources", "Sprites")
@@ -161,6 +162,7 @@ def main():
     out = []
     character_art(GIRL_01, out)
     character_art(GIRL_02, out)
+    character_art(GIRL_04, out)
     acne_art(out)
     tool_art(GIRL_01, out)
     effect_art(GIRL_01, out)

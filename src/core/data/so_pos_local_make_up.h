@@ -26,6 +26,14 @@ class SO_PosLocalMakeUp : public SO_Base {
   std::vector<DataPosLocalMakeUp> _dataRight;
   std::vector<DataPosLocalMakeUp> _dataLeft;
 
+  // Point `index` of entry `id` of the right (`isRight`) or left side, or null when the
+  // table has no such point.
+  const Vec2* Point(bool isRight, int id, size_t index) const {
+    const std::vector<DataPosLocalMakeUp>& side = isRight ? _dataRight : _dataLeft;
+    if (id < 0 || size_t(id) >= side.size() || index >= side[size_t(id)].ListPosLocals.size()) return nullptr;
+    return &side[size_t(id)].ListPosLocals[index];
+  }
+
   static std::shared_ptr<SO_PosLocalMakeUp> LoadResource(Resources& res, const std::string& path, std::string& error) {
     return LoadDataAsset<SO_PosLocalMakeUp>(res, path, error);
   }

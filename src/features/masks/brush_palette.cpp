@@ -21,11 +21,11 @@ void BrushPalette::Awake() {
   rig->events().Subscribe(*this, [this](const std::string& name) { OnEvent(name); });
 }
 
-void BrushPalette::SetColor(Color _color) {
+void BrushPalette::SetColor(Color _color, bool _pan) {
   colorDust = _color;
   if (SkeletonAnimation* rig = skeleton.get()) {
     rig->SetSlotColor(kSlotBristles, _color);
-    rig->SetSlotColor(kSlotPan, _color);
+    if (_pan) rig->SetSlotColor(kSlotPan, _color);
   }
 }
 

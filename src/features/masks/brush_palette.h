@@ -36,8 +36,9 @@ class BrushPalette : public Component {
   // Listens to the rig's events.
   void Awake() override;
 
-  // Tints the bristles and the pan with `_color` and keeps it for the dust.
-  void SetColor(Color _color);
+  // Tints the bristles and (with `_pan`) the pan with `_color` and keeps it for the dust.
+  // Some brushes dip into a powder of its own colour and tint the bristles alone.
+  void SetColor(Color _color, bool _pan = true);
   // A puff of colour dust at posDust.
   void PlayDust();
 

@@ -13,12 +13,16 @@ void PaintLayer(SpriteRenderer& layer, ScratchMode mode) {
     surface->SetDataFromGirl(&layer.gameObject(), layer.sprite, mode);
 }
 
-void PaintLayerShownAfter(Component& owner, SpriteRenderer& layer, ScratchMode mode, float showAfter) {
+void PaintLayerShownAfter(Component& owner, SpriteRenderer& layer, ScratchMode mode, float showAfter,
+                          std::function<void()> onShown) {
   PaintLayer(layer, mode);
   owner.engine().tweens().DelayedCall(
       showAfter,
-      [target = Ref<SpriteRenderer>(&layer)] {
-        if (SpriteRenderer* r = target.get()) r->color = Color::White();
+      [target = Ref<SpriteRenderer>(&layer), onShown = std::move(onShown)] {
+        SpriteRenderer* r = target.get();
+        if (!r) return;
+        r->color = Color::White();
+        if (onShown) onShown();
       },
       &owner.lifeToken());
 }

@@ -8,9 +8,9 @@
 
 namespace rp {
 
-void PaintTool::StartPass(bool _eyesFollow) {
+void PaintTool::StartPass(bool _eyesFollow, bool _announce) {
   if (ScratchCardCustom* surface = ScratchCardCustom::Instance()) surface->SetDataFromTool(textMask, transform());
-  RxManager::ActiveTool().Publish(_typeAction);
+  if (_announce) RxManager::ActiveTool().Publish(_typeAction);
   if (_eyesFollow) RxManager::ActiveEyeFollow().Publish(Ref<GameObject>(&gameObject()));
   DelaySeconds(kEnableWait, [this] {
     SetIsDoneAction(false);

@@ -46,8 +46,9 @@ class PaintTool : public ToolMakeUp, public IRealeseTouch {
   virtual ScratchMode PassDirection() const = 0;
   // Starts the pass and announces the tool (with the eyes following it when asked), then
   // kEnableWait later clears the done mark, reacts to touches, switches its drag on and
-  // runs OnReacting.
-  void StartPass(bool _eyesFollow = false);
+  // runs OnReacting. A tool that works several layers in one visit (the eye-shadow
+  // brush's strokes) announces itself once: its later passes start with `_announce` off.
+  void StartPass(bool _eyesFollow = false, bool _announce = true);
   // With a finger down: whether the tool works the layer now. By default, while its brush
   // prints on the layer (the surface's is-scratching flag).
   virtual bool IsWorking() const;

@@ -22,11 +22,12 @@ def _centred(svg, sprite, f, point):
 BEFORE, PORES, CLEAN = "before", "pores", "clean"
 
 
-def character_picture(ch, expression=NEUTRAL, skin_care=BEFORE, iris=None):
+def character_picture(ch, expression=NEUTRAL, skin_care=BEFORE, iris=None, face_makeup=(), eye_makeup=()):
     """The whole character in its own frame (900 x 1400 for the usual proportions):
     BEFORE shows the skin problems the level starts with, PORES her skin with only the
     blackheads left, CLEAN her finished skin; `iris` is a lens colour she wears instead of
-    her own."""
+    her own. `face_makeup` and `eye_makeup` are pictures with the point (units) their
+    centre goes to, worn on the skin and over the lids."""
     before = skin_care == BEFORE
     f = frame_for(ch)
     svg = Svg(f.width, f.height)
@@ -39,6 +40,8 @@ def character_picture(ch, expression=NEUTRAL, skin_care=BEFORE, iris=None):
         svg.embed(face.face_clean_glow(ch), "translate(0 0)")
     else:
         svg.embed(skin.nose_blackheads(ch), "translate(0 0)")
+    for picture, point in face_makeup:
+        _centred(svg, picture, f, point)
     if expression == SLEEPY:
         for side in ("left", "right"):
             svg.embed(eyes.eye_closed(ch, side), "translate(0 0)")
@@ -52,6 +55,8 @@ def character_picture(ch, expression=NEUTRAL, skin_care=BEFORE, iris=None):
             _centred(svg, eyes.iris(ch, iris or ch.iris), f, (cx + look, cy - 0.02))
         for side in ("left", "right"):
             svg.embed(eyes.eye_lid(ch, side), "translate(0 0)")
+    for picture, point in eye_makeup:
+        _centred(svg, picture, f, point)
     svg.embed(hair.brows(ch), "translate(0 0)")
     if before and ch.nose_hairs:
         for side in ("left", "right"):
@@ -103,10 +108,10 @@ def place(scene, picture, centre_x, top, scale):
     scene.embed(picture, f"translate({centre_x - picture.width * scale / 2:.1f} {top:.1f}) scale({scale:.4f})")
 
 
-def face_icon(ch, skin_care=BEFORE, iris=None, expression=NEUTRAL):
+def face_icon(ch, skin_care=BEFORE, iris=None, expression=NEUTRAL, face_makeup=(), eye_makeup=()):
     """A close-up of the face on a clear square (250 px), for the step-done panel's
     progress pictures."""
     size = 250
     svg = Svg(size, size)
-    place(svg, character_picture(ch, expression, skin_care, iris), size / 2, -12, 0.255)
+    place(svg, character_picture(ch, expression, skin_care, iris, face_makeup, eye_makeup), size / 2, -12, 0.255)
     return svg

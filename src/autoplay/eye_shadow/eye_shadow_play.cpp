@@ -1,0 +1,15 @@
+#include "autoplay/eye_shadow/eye_shadow_play.h"
+
+#include <memory>
+
+#include "autoplay/brush_action_strategy.h"
+#include "autoplay/strategy_table.h"
+
+namespace rp {
+
+void AddEyeShadowPlay(StrategyTable& table) {
+  for (TypeOfAction kind : {TypeOfAction::BrushEyeShadow, TypeOfAction::BrushEyeLiner})
+    table.Add(kind, [] { return std::make_unique<BrushActionStrategy>(BrushActionStrategy::Picks::FirstAndFinal); });
+}
+
+}  // namespace rp

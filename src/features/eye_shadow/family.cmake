@@ -1,0 +1,1 @@
+rp_family(eye_shadow DEPENDS masks eyes)

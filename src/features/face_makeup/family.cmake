@@ -1,0 +1,1 @@
+rp_family(face_makeup DEPENDS masks eyes)
