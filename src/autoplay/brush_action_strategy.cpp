@@ -5,6 +5,7 @@
 #include "autoplay/paint_sweep.h"
 #include "autoplay/play_context.h"
 #include "engine/engine.h"
+#include "engine/render/screenshots.h"
 #include "engine/routine/waits.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -75,6 +76,7 @@ Routine BrushActionStrategy::Play(PlayContext& ctx) {
       co_await NextFrame{};
       continue;
     }
+    if (layers == 0) Screenshots::Take(engine, "during_" + std::string(ToString(kind_)));
     const std::string layer = "layer " + std::to_string(++layers);
     Routine paint = PaintSweep::Paint(ctx, brushOnFace, layer);
     co_await paint;

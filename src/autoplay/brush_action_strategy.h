@@ -7,10 +7,13 @@
 // some picks; the nose brushes hand over to each other); with a final pick, once the list
 // opens again, the player taps one of its picks and leaves the done button to the common
 // buttons. Without one the action ends with its next button, which the common buttons tap.
+// The first layer of the action is photographed as the brush stands ready over it
+// ("during_<kind>"), when screenshots are asked for.
 #include <string>
 #include <vector>
 
 #include "autoplay/action_strategy.h"
+#include "core/data/type_of_action.h"
 
 namespace rp {
 
@@ -21,7 +24,7 @@ class BrushActionStrategy : public ActionStrategy {
  public:
   enum class Picks { None, FirstAndFinal };
 
-  explicit BrushActionStrategy(Picks picks) : picks_(picks) {}
+  BrushActionStrategy(TypeOfAction kind, Picks picks) : kind_(kind), picks_(picks) {}
 
   Routine Play(PlayContext& ctx) override;
 
@@ -34,6 +37,7 @@ class BrushActionStrategy : public ActionStrategy {
   static Button* DoneButton(PlayContext& ctx);
 
  private:
+  TypeOfAction kind_;
   Picks picks_;
 };
 

@@ -9,7 +9,7 @@ namespace rp {
 
 void AddEyeShadowPlay(StrategyTable& table) {
   for (TypeOfAction kind : {TypeOfAction::BrushEyeShadow, TypeOfAction::BrushEyeLiner})
-    table.Add(kind, [] { return std::make_unique<BrushActionStrategy>(BrushActionStrategy::Picks::FirstAndFinal); });
+    table.Add(kind, [kind] { return std::make_unique<BrushActionStrategy>(kind, BrushActionStrategy::Picks::FirstAndFinal); });
 }
 
 }  // namespace rp

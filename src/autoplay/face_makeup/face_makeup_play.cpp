@@ -11,9 +11,9 @@ namespace rp {
 void AddFaceMakeupPlay(StrategyTable& table) {
   using Picks = BrushActionStrategy::Picks;
   for (TypeOfAction kind : {TypeOfAction::FaceBlush, TypeOfAction::Lip})
-    table.Add(kind, [] { return std::make_unique<BrushActionStrategy>(Picks::FirstAndFinal); });
+    table.Add(kind, [kind] { return std::make_unique<BrushActionStrategy>(kind, Picks::FirstAndFinal); });
   for (TypeOfAction kind : {TypeOfAction::BrushFaceContour, TypeOfAction::BrushNoseContour, TypeOfAction::BrushNoseHighLight})
-    table.Add(kind, [] { return std::make_unique<BrushActionStrategy>(Picks::None); });
+    table.Add(kind, [kind] { return std::make_unique<BrushActionStrategy>(kind, Picks::None); });
   table.Add<FaceDecorStrategy>(TypeOfAction::FaceDecor);
 }
 

@@ -17,6 +17,7 @@
 #include "features/face_makeup/face_blush.h"
 #include "features/face_makeup/face_contour.h"
 #include "features/face_makeup/face_decor.h"
+#include "features/eye_shadow/eye_shadow_family.h"
 #include "features/face_makeup/face_makeup_family.h"
 #include "features/face_makeup/lip.h"
 #include "features/face_makeup/nose.h"
@@ -67,6 +68,24 @@ TEST(FaceMakeup, TheFamilyBringsTheBrushesAndPlaysTheDecorationsWithoutOne) {
     EXPECT_NE(scene.box->Spawn(kind), nullptr) << ToString(kind);
   EXPECT_TRUE(FaceMakeupFamily().Serves(TypeOfAction::FaceDecor));
   EXPECT_FALSE(FaceMakeupFamily().BringsTool(TypeOfAction::FaceDecor));
+}
+
+TEST(FaceMakeup, TheContentCheckNamesACharacterWithoutTheLayersABrushPaints) {
+  test::MakeupScene scene;
+  GameObject* ava = scene.BuildFace();
+  GameObject* bare = scene.engine.scene().CreateObject("bare face");
+  GameObject* tool = scene.engine.scene().CreateObject("tool");
+  const EyeShadowFamily eyes;
+  const FaceMakeupFamily face;
+  for (TypeOfAction kind : {TypeOfAction::BrushEyeShadow, TypeOfAction::BrushEyeLiner, TypeOfAction::FaceBlush, TypeOfAction::Lip,
+                            TypeOfAction::BrushFaceContour, TypeOfAction::BrushNoseContour, TypeOfAction::BrushNoseHighLight}) {
+    SCOPED_TRACE(std::string(ToString(kind)));
+    const ToolFamily& family = eyes.BringsTool(kind) ? static_cast<const ToolFamily&>(eyes) : face;
+    EXPECT_TRUE(family.CheckTool(kind, *tool, *ava).empty()) << "Ava has everything";
+    const auto problems = family.CheckTool(kind, *tool, *bare);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].what.find("the character has"), std::string::npos) << problems[0].what;
+  }
 }
 
 TEST(FaceMakeup, ARestoreFinishesTheContourAndTheNoseOnly) {

@@ -260,7 +260,7 @@ def contour(ch: Character, colour):
         # Under the cheekbone, from the ear towards the corner of the mouth.
         c = (side * (a - 0.95), p.cheek_y + 0.15)
         svg.ellipse(*f.pt(c), f.s(1.0), f.s(0.34),
-                    svg.radial([(0, colour, 0.5), (0.6, colour, 0.3), (1, colour, 0)], *f.pt(c), f.s(1.0), f.s(0.34), side * 24),
+                    svg.radial([(0, colour, 0.38), (0.6, colour, 0.22), (1, colour, 0)], *f.pt(c), f.s(1.0), f.s(0.34), side * 24),
                     transform=f"rotate({side * 24} {f.x(c[0]):.1f} {f.y(c[1]):.1f})")
         # Along the jaw.
         j = (side * (a - 0.75), cy - b * 0.6)
