@@ -77,6 +77,7 @@ int GameApp::Validate(const EngineConfig& base) {
   EngineConfig config = base;
   config.headless = true;
   config.dataDir.clear();
+  config.picturesDir.clear();  // the sources themselves are checked, not the build's copies
   Engine engine(config);
   RegisterGame(engine);
   ContentValidator validator(engine);

@@ -143,15 +143,15 @@ Vec3 PlayContext::WorkingPoint(GameObject& tool) {
 }
 
 Rect PlayContext::VisibleBounds(const Sprite& sprite, const GameObject& placement) {
-  const Image& image = sprite.image();
-  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] >= kSeenAlpha) {
+  const AlphaView alpha = sprite.alpha();
+  int minX = alpha.width, minY = alpha.height, maxX = -1, maxY = -1;
+  for (int y = 0; y < alpha.height; ++y)
+    for (int x = 0; x < alpha.width; ++x)
+      if (alpha.At(x, y) >= kSeenAlpha) {
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
-  const Rect local = sprite.localBounds();
+  const Rect local = sprite.localBounds();  // the content, which the alpha covers
   const float unit = 1.0f / sprite.pixelsPerUnit();
   // Rows run from the top of the picture.
   const Rect seen = maxX < 0 ? local

@@ -24,7 +24,8 @@ Engine* Engine::Current() { return gCurrent; }
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = gCurrent;
   gCurrent = this;
-  resources_ = std::make_unique<Resources>(config_.resourcesDir);
+  resources_ = std::make_unique<Resources>(config_.resourcesDir, config_.picturesDir);
+  resources_->trimPictures = config_.trimPictures;
   prefs_ = std::make_unique<Prefs>(config_.dataDir);
   audio_ = std::make_unique<Audio>(*this);
   input_ = std::make_unique<Input>();

@@ -27,11 +27,20 @@ class Resources;
 class Prefs;
 class Renderer;
 
+// The compiled pictures this build made (tools/pictures), or none.
+#ifdef RP_PICTURES_DIR
+inline constexpr const char* kBuiltPicturesDir = RP_PICTURES_DIR;
+#else
+inline constexpr const char* kBuiltPicturesDir = "";
+#endif
+
 struct EngineConfig {
   bool headless = true;          // offscreen rendering, no window, no audio device (silent sound)
   bool createRenderer = false;   // tests that do not draw leave this off
   Vec2i windowSize{540, 960};    // window size (or offscreen target size)
   std::string resourcesDir;      // authored content; empty: the built-in resources folder
+  std::string picturesDir = kBuiltPicturesDir;  // compiled pictures; empty: draw from the sources
+  bool trimPictures = true;      // pictures keep only their content (false: whole canvases)
   std::string dataDir;           // preferences, saves, album; empty: kept in memory (tests)
   std::string appVersion = "0.1.0";
   std::string appIdentifier = "com.rougeparlor.game";

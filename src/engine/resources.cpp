@@ -74,7 +74,8 @@ std::string Join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-Resources::Resources(std::string root) : root_(root.empty() ? std::string(RP_RESOURCES_DIR) : std::move(root)) {
+Resources::Resources(std::string root, std::string pictures)
+    : root_(root.empty() ? std::string(RP_RESOURCES_DIR) : std::move(root)), pictures_(std::move(pictures)) {
   while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
   rootName_ = fs::path(root_).filename().string();
   if (rootName_.empty()) rootName_ = root_;

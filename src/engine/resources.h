@@ -23,6 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/picture_store.h"
+
 namespace rp {
 
 // The word content errors use for a loadable type: T::kResourceKind, or "asset".
@@ -34,9 +36,14 @@ constexpr const char* ResourceKind() {
 
 class Resources {
  public:
-  // Empty root: the built-in resources folder of this build.
-  explicit Resources(std::string root);
+  // Empty root: the built-in resources folder of this build. `pictures` is the folder of
+  // compiled pictures (empty: none, every picture is decoded from its source).
+  explicit Resources(std::string root, std::string pictures = {});
   const std::string& root() const { return root_; }
+  // The build's compiled pictures (see PictureStore).
+  const PictureStore& pictures() const { return pictures_; }
+  // Pictures are trimmed to their content (false: kept whole, for comparing the two).
+  bool trimPictures = true;
 
   // Full file path of an existing resource (trying the extensions), or nullopt.
   std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> extensions = {"", ".json", ".svg", ".png"}) const;
@@ -123,6 +130,7 @@ class Resources {
 
   std::string root_;
   std::string rootName_;
+  PictureStore pictures_;
   std::map<std::pair<std::type_index, std::string>, CacheEntry> cache_;
   std::vector<std::function<void()>> pending_;
   // Reporting is bookkeeping, so const lookups (a refused path in Resolve) may report.

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/content_hash.h"
 #include "engine/engine.h"
+#include "engine/render/image_io.h"
+#include "engine/render/image_trim.h"
+#include "engine/render/picture_store.h"
 #include "engine/resources.h"
 #include "support/log_capture.h"
 
@@ -78,6 +82,105 @@ TEST_F(SpriteAsset, BadFilesAreReportedByNameAndYieldNothing) {
     EXPECT_EQ(engine.resources().Load<Sprite>(c.path), nullptr) << c.path;
     EXPECT_EQ(log.Count(c.error), 1) << c.error;
   }
+}
+
+// A 100x60 canvas with a 20x20 square at (30, 10) from the top-left.
+std::string SquareSvg(const char* colour = "#00ff00") {
+  return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"60\">") +
+         "<rect x=\"30\" y=\"10\" width=\"20\" height=\"20\" fill=\"" + colour + "\"/></svg>";
+}
+
+TEST_F(SpriteAsset, APictureIsTrimmedToItsContentButPlacedByItsCanvas) {
+  Write("Sprites/Tools/square.svg", SquareSvg());
+  Engine engine(Config());
+  auto sprite = engine.resources().Load<Sprite>("Sprites/Tools/square.svg");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->canvasSize(), (Vec2i{100, 60}));
+  EXPECT_EQ(sprite->worldSize(), (Vec2{1.0f, 0.6f}));
+  EXPECT_EQ(sprite->content(), (RectI{29, 9, 22, 22})) << "the square and a transparent pixel around it";
+  EXPECT_EQ(sprite->image().width, 22);
+  const Rect canvas = sprite->canvasBounds(), drawn = sprite->localBounds();
+  EXPECT_NEAR(canvas.x, -0.5f, 1e-6f);
+  EXPECT_NEAR(canvas.y, -0.3f, 1e-6f);
+  EXPECT_NEAR(drawn.x, -0.21f, 1e-6f);
+  EXPECT_NEAR(drawn.y + drawn.h, 0.21f, 1e-6f) << "9 pixels below the canvas top";
+  EXPECT_NEAR(drawn.w, 0.22f, 1e-6f);
+  // The square's centre lies 0.1 left of and 0.1 above the canvas centre.
+  EXPECT_EQ(sprite->AlphaAt({-0.1f, 0.1f}), 255);
+  EXPECT_EQ(sprite->AlphaAt({0.2f, 0}), 0) << "on the canvas, off the content";
+  EXPECT_FALSE(sprite->opaque());
+
+  EngineConfig whole = Config();
+  whole.trimPictures = false;
+  Engine untrimmed(whole);
+  auto full = untrimmed.resources().Load<Sprite>("Sprites/Tools/square.svg");
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->content(), (RectI{0, 0, 100, 60}));
+  EXPECT_EQ(full->localBounds(), full->canvasBounds());
+  EXPECT_EQ(full->AlphaAt({-0.1f, 0.1f}), 255);
+}
+
+TEST_F(SpriteAsset, ReleasedPixelsKeepTheAlphaAndComeBackWhenWanted) {
+  Write("Sprites/Tools/square.svg", SquareSvg());
+  Engine engine(Config());
+  auto sprite = engine.resources().Load<Sprite>("Sprites/Tools/square.svg");
+  ASSERT_TRUE(sprite);
+  const std::vector<uint8_t> pixels = sprite->image().rgba;
+  sprite->ReleasePixels();
+  EXPECT_FALSE(sprite->hasPixels());
+  EXPECT_EQ(sprite->AlphaAt({-0.1f, 0.1f}), 255);
+  EXPECT_FALSE(sprite->hasPixels()) << "a hit test needs the alpha only";
+  EXPECT_EQ(sprite->image().rgba, pixels);
+  EXPECT_TRUE(sprite->hasPixels());
+
+  // Pixels made in code are never let go.
+  auto made = Sprite::FromImage(Image{2, 2, std::vector<uint8_t>(16, 255)}, "made");
+  made->ReleasePixels();
+  EXPECT_TRUE(made->hasPixels());
+}
+
+TEST_F(SpriteAsset, TheBuildsCompiledPictureIsUsedOnlyForTheContentItWasMadeFrom) {
+  Write("Sprites/Tools/square.svg", SquareSvg());
+  // A compiled copy of the square, in blue so that it can be told from the source.
+  const fs::path store = root / "compiled";
+  fs::create_directories(store);
+  std::string error;
+  auto blue = DecodeImage(SquareSvg("#0000ff"), "SVG", error);
+  ASSERT_TRUE(blue) << error;
+  CompiledPicture compiled;
+  compiled.file = "square.png";
+  compiled.source = "Sprites/Tools/square.svg";
+  compiled.canvas = {100, 60};
+  compiled.content = {29, 9, 22, 22};
+  ASSERT_EQ(SavePng(Crop(*blue, compiled.content), (store / "square.png").string()), "");
+  std::ofstream(store / PictureStore::kIndexFile) << PictureStore::IndexText({{ContentHash(SquareSvg()), compiled}});
+
+  EngineConfig cfg = Config();
+  cfg.picturesDir = store.string();
+  {
+    Engine engine(cfg);
+    auto sprite = engine.resources().Load<Sprite>("Sprites/Tools/square.svg");
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->hasPixels()) << "placed from the index, decoded when first wanted";
+    EXPECT_EQ(sprite->content(), compiled.content);
+    const Image& pixels = sprite->image();
+    ASSERT_EQ(pixels.width, 22);
+    EXPECT_EQ(pixels.rgba[(11 * 22 + 11) * 4 + 2], 255) << "blue: from the compiled copy";
+  }
+  // The source changed since the build: it is drawn from the source.
+  Write("Sprites/Tools/square.svg", SquareSvg("#ff0000"));
+  Engine engine(cfg);
+  auto sprite = engine.resources().Load<Sprite>("Sprites/Tools/square.svg");
+  ASSERT_TRUE(sprite);
+  EXPECT_TRUE(sprite->hasPixels());
+  EXPECT_EQ(sprite->image().rgba[(11 * 22 + 11) * 4 + 0], 255) << "red: from the source";
+  // A compiled file that has gone missing falls back on the source as well.
+  fs::remove(store / "square.png");
+  Write("Sprites/Tools/square.svg", SquareSvg());
+  Engine later(cfg);
+  auto again = later.resources().Load<Sprite>("Sprites/Tools/square.svg");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->image().rgba[(11 * 22 + 11) * 4 + 1], 255) << "green: from the source";
 }
 
 TEST(Sprite, ChangedRectanglesAddUpSinceAVersion) {

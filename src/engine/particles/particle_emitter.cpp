@@ -167,7 +167,14 @@ void ParticleEmitter::DrawWorld(WorldPass& pass) {
   const Mat4& toWorld = transform().LocalToWorld();
   vertices_.resize(count_ * 4);
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const Vec2 corner[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  // The quad spans the picture's canvas; a trimmed picture is drawn over its content only.
+  Vec2 corner[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  if (sprite && sprite->width() > 0 && sprite->height() > 0) {
+    const RectI c = sprite->content();
+    const float x0 = 2 * float(c.x) / float(sprite->width()) - 1, x1 = 2 * float(c.x + c.w) / float(sprite->width()) - 1;
+    const float y0 = 1 - 2 * float(c.y) / float(sprite->height()), y1 = 1 - 2 * float(c.y + c.h) / float(sprite->height());
+    corner[0] = {x0, y0}, corner[1] = {x1, y0}, corner[2] = {x1, y1}, corner[3] = {x0, y1};
+  }
   for (size_t i = 0; i < count_; ++i) {
     const Particle& p = pool_[i];
     const float t = p.age / p.life;

@@ -1,9 +1,8 @@
 #include "engine/render/sprite.h"
 
-#include <cctype>
-#include <cstdio>
+#include <algorithm>
 
-#include "engine/render/image_io.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 
 namespace rp {
@@ -18,38 +17,45 @@ RectI Union(RectI a, RectI b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool EndsWith(const std::string& s, const char* tail) {
-  size_t n = std::char_traits<char>::length(tail);
-  if (s.size() < n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
-  return true;
-}
-
-// Reads data-pivot="x y" from the root <svg> element; false when absent.
-// Sets `bad` when the attribute is there but unreadable.
-bool SvgPivot(const std::string& text, Vec2& pivot, bool& bad) {
-  size_t open = text.find("<svg");
-  if (open == std::string::npos) return false;
-  size_t close = text.find('>', open);
-  size_t at = text.find("data-pivot=\"", open);
-  if (at == std::string::npos || at > close) return false;
-  float x = 0, y = 0;
-  if (std::sscanf(text.c_str() + at + 12, "%f %f", &x, &y) != 2 || x < 0 || x > 1 || y < 0 || y > 1) {
-    bad = true;
-    return false;
-  }
-  pivot = {x, y};
-  return true;
+bool Holds(const Image& image, RectI content) {
+  return image.width == content.w && image.height == content.h &&
+         image.rgba.size() == size_t(content.w) * size_t(content.h) * 4;
 }
 
 }  // namespace
 
-Sprite::Sprite(Image image, std::string name, Vec2 pivot, float pixelsPerUnit)
-    : name_(std::move(name)), image_(std::move(image)), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kPixelsPerUnit) {}
+Sprite::Sprite(Vec2i canvas, RectI content, Vec2 pivot, float pixelsPerUnit, std::string name)
+    : name_(std::move(name)),
+      canvas_(canvas),
+      content_(content),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kPixelsPerUnit) {}
 
 std::shared_ptr<Sprite> Sprite::FromImage(Image image, std::string name, Vec2 pivot, float pixelsPerUnit) {
-  return std::shared_ptr<Sprite>(new Sprite(std::move(image), std::move(name), pivot, pixelsPerUnit));
+  const Vec2i size{image.width, image.height};
+  auto sprite = std::shared_ptr<Sprite>(new Sprite(size, {0, 0, size.x, size.y}, pivot, pixelsPerUnit, std::move(name)));
+  sprite->image_ = std::move(image);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::WithPlacementOf(const Sprite& like, Image content, std::string name) {
+  if (!Holds(content, like.content_)) {
+    Log().error("{}: {}x{} pixels cannot stand in for a {}x{} picture", name, content.width, content.height,
+                like.content_.w, like.content_.h);
+    return FromImage(std::move(content), std::move(name), like.pivot_, like.pixelsPerUnit_);
+  }
+  auto sprite = std::shared_ptr<Sprite>(new Sprite(like.canvas_, like.content_, like.pivot_, like.pixelsPerUnit_, std::move(name)));
+  sprite->image_ = std::move(content);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPicture(LoadedPicture picture, std::string name) {
+  auto sprite = std::shared_ptr<Sprite>(
+      new Sprite(picture.canvas, picture.content, picture.pivot, kPixelsPerUnit, std::move(name)));
+  sprite->opaque_ = picture.opaque;
+  sprite->source_ = std::make_unique<PictureSource>(std::move(picture.source));
+  if (picture.pixels && Holds(*picture.pixels, sprite->content_)) sprite->image_ = std::move(*picture.pixels);
+  return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::LoadResource(Resources& res, const std::string& path, std::string& error) {
@@ -59,41 +65,73 @@ std::shared_ptr<Sprite> Sprite::LoadResource(Resources& res, const std::string& 
     error = shown + ": no such file";
     return nullptr;
   }
-  auto bytes = ReadFileBytes(*file);
-  if (!bytes) {
-    error = shown + ": cannot read the file";
-    return nullptr;
-  }
-  const bool svg = EndsWith(*file, ".svg");
-  std::string why;
-  auto image = DecodeImage(*bytes, svg ? "SVG" : "PNG", why);
-  if (!image || image->width <= 0 || image->height <= 0) {
-    error = shown + ": not a readable " + (svg ? "SVG" : "PNG") + " picture" + (why.empty() ? "" : ": " + why);
-    return nullptr;
-  }
-  Vec2 pivot{0.5f, 0.5f};
-  bool badPivot = false;
-  if (svg) SvgPivot(*bytes, pivot, badPivot);
-  if (badPivot) {
-    error = shown + ": data-pivot: expected two fractions from 0 to 1, such as \"0.5 0.1\"";
-    return nullptr;
-  }
-  return FromImage(std::move(*image), path, pivot);
+  PictureLoader::Options options;
+  options.store = &res.pictures();
+  options.trim = res.trimPictures;
+  auto picture = PictureLoader::Load(*file, shown, options, error);
+  if (!picture) return nullptr;
+  return FromPicture(std::move(*picture), path);
 }
 
-Rect Sprite::localBounds() const {
-  Vec2 size = worldSize();
+Rect Sprite::canvasBounds() const {
+  const Vec2 size = worldSize();
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Rect Sprite::localBounds() const {
+  const Rect canvas = canvasBounds();
+  if (content_ == RectI{0, 0, canvas_.x, canvas_.y}) return canvas;
+  const float unit = 1 / pixelsPerUnit_;
+  const float top = canvas.y + canvas.h;  // rows run from the top of the canvas
+  return {canvas.x + float(content_.x) * unit, top - float(content_.y + content_.h) * unit, float(content_.w) * unit,
+          float(content_.h) * unit};
+}
+
+const Image& Sprite::image() const {
+  if (!source_ || hasPixels() || unreadable_) return image_;
+  std::string error;
+  if (auto decoded = PictureLoader::Decode(*source_, error)) {
+    image_ = std::move(*decoded);
+    alpha_.clear();
+  } else {
+    unreadable_ = true;
+    Log().error("{}: the picture can no longer be read: {}", name_, error);
+  }
+  return image_;
+}
+
+AlphaView Sprite::alpha() const {
+  if (hasPixels() || !source_) return AlphaView::Of(image_);
+  if (alpha_.empty() && !image().rgba.empty()) ReleasePixels();  // decoded only for the alpha
+  if (alpha_.empty()) return {};
+  return {content_.w, content_.h, alpha_.data(), 1};
+}
+
 uint8_t Sprite::AlphaAt(Vec2 local) const {
-  Rect b = localBounds();
+  const Rect b = localBounds();
   if (b.w <= 0 || b.h <= 0) return 0;
-  float u = (local.x - b.x) / b.w, v = (local.y - b.y) / b.h;
+  const float u = (local.x - b.x) / b.w, v = (local.y - b.y) / b.h;
   if (u < 0 || u >= 1 || v < 0 || v >= 1) return 0;
-  int px = std::min(int(u * float(image_.width)), image_.width - 1);
-  int py = std::min(int((1 - v) * float(image_.height)), image_.height - 1);  // rows run from the top
-  return image_.rgba[(size_t(py) * size_t(image_.width) + size_t(px)) * 4 + 3];
+  const AlphaView a = alpha();
+  if (a.empty()) return 0;
+  const int px = std::min(int(u * float(a.width)), a.width - 1);
+  const int py = std::min(int((1 - v) * float(a.height)), a.height - 1);  // rows run from the top
+  return a.At(px, py);
+}
+
+void Sprite::ReleasePixels() const {
+  if (!source_ || changing_ || !hasPixels()) return;
+  const AlphaView a = AlphaView::Of(image_);
+  alpha_.resize(size_t(a.width) * size_t(a.height));
+  for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = a.data[i * 4];
+  image_ = Image{};
+}
+
+void Sprite::AttachPixels(Image content) const {
+  if (!source_ || hasPixels() || !Holds(content, content_)) return;
+  image_ = std::move(content);
+  alpha_.clear();
+  unreadable_ = false;
 }
 
 void Sprite::MarkDirty(RectI region) {
@@ -111,6 +149,11 @@ void Sprite::MarkDirty(RectI region) {
 
 void Sprite::SetImage(Image image) {
   image_ = std::move(image);
+  canvas_ = {image_.width, image_.height};
+  content_ = {0, 0, image_.width, image_.height};
+  source_.reset();
+  alpha_.clear();
+  opaque_ = false;
   changing_ = true;
   ++version_;
   changes_.clear();

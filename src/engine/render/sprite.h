@@ -1,15 +1,25 @@
 #pragma once
-// A picture placed in the world: RGBA pixels kept on the CPU (the game reads them for
-// paint masks and alpha hit tests), a pivot and a pixels-per-unit scale. The GPU copy is
-// made lazily by each renderer's texture cache. A sprite whose pixels the game changes
-// calls MarkDirty with the changed rectangle, and the renderer re-uploads only that.
-// Sprites are always shared (std::shared_ptr); make them with LoadResource or FromImage.
+// A picture placed in the world: its canvas (the size it was authored at), the rectangle
+// of the canvas that holds its pixels (pictures from the resources are trimmed to what
+// they show), a pivot and a pixels-per-unit scale. Placement always uses the canvas, so a
+// trimmed layer sits exactly where the whole one would; drawing and hit tests use only the
+// content.
+// Pixels of a picture from the resources are decoded when first wanted (a draw, a hit
+// test, a paint pass) or handed over by the picture preload, and given up again once the
+// renderer has its texture (ReleasePixels): then only the alpha stays, for hit tests and
+// paint masks, and the pixels are decoded again should anyone want them. Pixels made in
+// code are always held; a sprite whose pixels the game changes calls MarkDirty with the
+// changed rectangle, and the renderer re-uploads only that.
+// Sprites are always shared (std::shared_ptr) and used on the main thread; make them with
+// LoadResource, FromPicture or FromImage.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/image_trim.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/render_backend.h"
 
 namespace rp {
@@ -21,31 +31,62 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static constexpr float kPixelsPerUnit = 100;
   static constexpr const char* kResourceKind = "sprite";
 
-  // Loads an SVG or PNG resource ("Sprites/Tools/acne_stick.svg"). An SVG may name its pivot
-  // on its root element: <svg data-pivot="0.5 0.1" ...> (fractions from the bottom-left).
+  // Loads an SVG or PNG resource ("Sprites/Tools/acne_stick.svg"), from the build's compiled
+  // pictures when they hold this file's content (see PictureLoader).
   static std::shared_ptr<Sprite> LoadResource(Resources& res, const std::string& path, std::string& error);
+  // A sprite over a loaded picture; `name` is its resource path.
+  static std::shared_ptr<Sprite> FromPicture(LoadedPicture picture, std::string name);
   // A sprite over pixels made in code; `pivot` is a fraction of the size from the bottom-left.
   static std::shared_ptr<Sprite> FromImage(Image image, std::string name, Vec2 pivot = {0.5f, 0.5f},
                                            float pixelsPerUnit = kPixelsPerUnit);
+  // Pixels made in code placed as `like` is: same canvas, content rectangle, pivot and
+  // scale; `content` must be the size of like's content.
+  static std::shared_ptr<Sprite> WithPlacementOf(const Sprite& like, Image content, std::string name);
 
   const std::string& name() const { return name_; }
-  const Image& image() const { return image_; }
-  // The pixels, for the game to change in place; call MarkDirty afterwards.
-  Image& mutableImage() { return image_; }
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
+  // The canvas in pixels: the picture's size as authored.
+  int width() const { return canvas_.x; }
+  int height() const { return canvas_.y; }
+  Vec2i canvasSize() const { return canvas_; }
+  // The part of the canvas that holds pixels (pixels, rows from the top).
+  RectI content() const { return content_; }
   Vec2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
-  // Size in world units (pixels / pixels per unit).
-  Vec2 worldSize() const { return {float(image_.width) / pixelsPerUnit_, float(image_.height) / pixelsPerUnit_}; }
-  // The picture's rectangle in its own space: world units with the pivot at the origin.
+  // Canvas size in world units (pixels / pixels per unit).
+  Vec2 worldSize() const { return {float(canvas_.x) / pixelsPerUnit_, float(canvas_.y) / pixelsPerUnit_}; }
+  // The canvas in the sprite's own space: world units with the pivot at the origin.
+  Rect canvasBounds() const;
+  // The content in the sprite's own space: what is drawn.
   Rect localBounds() const;
-  // Alpha (0..255) at a point of the sprite's own space; 0 outside the picture.
-  uint8_t AlphaAt(Vec2 local) const;
+  // True for a picture from the resources whose every pixel is fully opaque (it hides
+  // whatever it covers); pixels made in code never claim it.
+  bool opaque() const { return opaque_; }
 
-  // Records that the pixels inside `region` (pixels, rows from the top) changed.
+  // The content's pixels, decoded now if needed (an empty image when they cannot be read,
+  // logged once). For pixels made in code, the pixels themselves.
+  const Image& image() const;
+  // The content's alpha, decoded now if needed. The view is good until the sprite's pixels
+  // next change hands (a release, a decode, an attach), so use it at once.
+  AlphaView alpha() const;
+  // Alpha (0..255) at a point of the sprite's own space; 0 off the content.
+  uint8_t AlphaAt(Vec2 local) const;
+  // True while the RGBA pixels are held.
+  bool hasPixels() const { return !image_.rgba.empty(); }
+  // Lets the RGBA pixels of a picture from the resources go, keeping its alpha; they are
+  // decoded again when wanted. Pixels made in code and changing pixels stay.
+  void ReleasePixels() const;
+  // Takes pixels decoded elsewhere (the preload's worker); ignored when they are already
+  // held or are not the content's size.
+  void AttachPixels(Image content) const;
+  // Where the pixels come from; null for pixels made in code.
+  const PictureSource* source() const { return source_.get(); }
+
+  // The pixels, for the game to change in place; call MarkDirty afterwards. Only for
+  // pixels made in code.
+  Image& mutableImage() { return image_; }
+  // Records that the pixels inside `region` (content pixels, rows from the top) changed.
   void MarkDirty(RectI region);
-  // Swaps in a whole new picture (any size).
+  // Swaps in a whole new picture made in code (any size; it becomes the whole canvas).
   void SetImage(Image image);
   // Bumped by every change; a renderer compares it with the version it uploaded.
   uint64_t version() const { return version_; }
@@ -55,7 +96,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   bool changing() const { return changing_; }
 
  private:
-  Sprite(Image image, std::string name, Vec2 pivot, float pixelsPerUnit);
+  Sprite(Vec2i canvas, RectI content, Vec2 pivot, float pixelsPerUnit, std::string name);
 
   struct Change {
     uint64_t version;
@@ -64,9 +105,16 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static constexpr size_t kMaxChanges = 16;
 
   std::string name_;
-  Image image_;
+  Vec2i canvas_;
+  RectI content_;
   Vec2 pivot_;
   float pixelsPerUnit_;
+  bool opaque_ = false;
+  std::unique_ptr<PictureSource> source_;
+  // Decoded lazily for pictures from the resources, so held as caches of the const sprite.
+  mutable Image image_;
+  mutable std::vector<uint8_t> alpha_;  // kept while the RGBA pixels are not
+  mutable bool unreadable_ = false;
   uint64_t version_ = 1;
   bool changing_ = false;
   // Recent changes, oldest first; when full the two oldest merge (a superset stays correct).

@@ -12,7 +12,7 @@ Rect SpriteRenderer::bounds() const {
     Vec3 p = m.Origin();
     return {p.x, p.y, 0, 0};
   }
-  Rect b = sprite->localBounds();
+  Rect b = sprite->canvasBounds();
   Vec3 c0 = m.MultiplyPoint({b.x, b.y, 0});
   float minX = c0.x, maxX = c0.x, minY = c0.y, maxY = c0.y;
   for (Vec2 corner : {Vec2{b.x + b.w, b.y}, Vec2{b.x + b.w, b.y + b.h}, Vec2{b.x, b.y + b.h}}) {

@@ -21,7 +21,8 @@ class SpriteRenderer : public Component, public WorldDrawable {
   bool flipY = false;
   BlendMode blendMode = BlendMode::Alpha;
 
-  // World-space box around the drawn picture; a zero rectangle at the position without a sprite.
+  // World-space box around the picture's canvas (where it is placed; a trimmed picture
+  // draws only inside); a zero rectangle at the position without a sprite.
   Rect bounds() const;
   // Alpha (0..255) of the picture under a world point, flips included; 0 off the picture.
   uint8_t AlphaAtWorld(Vec3 world) const;

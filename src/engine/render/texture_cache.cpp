@@ -23,23 +23,29 @@ TextureId TextureCache::TextureFor(const Sprite& sprite) {
 }
 
 void TextureCache::Upload(const Sprite& sprite, Entry& entry) {
-  const Image& image = sprite.image();
-  Vec2i size{image.width, image.height};
+  const RectI content = sprite.content();
+  const Vec2i size{content.w, content.h};
   if (entry.texture && entry.size == size && entry.version == sprite.version()) return;
   if (entry.texture && entry.size == size) {
+    // Only pixels made in code change, and those are always held.
+    const Image& image = sprite.image();
     RectI r = sprite.ChangedSince(entry.version);
-    if (!r.Empty())
+    if (!r.Empty() && image.width == size.x && image.height == size.y)
       backend_.UpdateTexture(entry.texture, r, image.rgba.data() + (size_t(r.y) * size_t(image.width) + size_t(r.x)) * 4,
                              image.width * 4);
     entry.version = sprite.version();
     return;
   }
   if (entry.texture) backend_.DestroyTexture(entry.texture);
-  entry.texture = size.x > 0 && size.y > 0 && image.rgba.size() == size_t(size.x) * size_t(size.y) * 4
+  const Image& image = sprite.image();
+  entry.texture = size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
+                          image.rgba.size() == size_t(size.x) * size_t(size.y) * 4
                       ? backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing())
                       : 0;
   entry.size = size;
   entry.version = sprite.version();
+  // The device has its own copy now; a picture from the resources keeps only its alpha.
+  if (entry.texture) sprite.ReleasePixels();
 }
 
 void TextureCache::Sweep() {

@@ -1,6 +1,7 @@
 #pragma once
 // One backend's textures of sprites, made on first use and kept in step with the sprite's
-// pixels: a changed sprite uploads only the rectangle it marked dirty. Textures of sprites
+// pixels: a changed sprite uploads only the rectangle it marked dirty. Once a picture from
+// the resources is uploaded its pixels are released (the sprite keeps its alpha). Textures of sprites
 // that no longer exist are freed by Sweep. The cache must not outlive its backend.
 #include <memory>
 #include <unordered_map>

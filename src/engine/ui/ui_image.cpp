@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/content_clip.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_context.h"
@@ -42,16 +43,17 @@ Rect UiImage::DrawRect() const {
 }
 
 void UiImage::Draw(UiDrawContext& ctx) {
+  Color c = drawColor();
+  if (c.a <= 0) return;  // an invisible picture (a bare touch area) costs no fill
   TextureId texture = 0;
   if (sprite) {
     Renderer* renderer = ctx.engine.renderer();
     texture = renderer ? renderer->TextureFor(*sprite) : 0;
     if (!texture) return;  // a picture that cannot be shown is not replaced by a block of colour
   }
-  Color c = drawColor();
   Rect r = DrawRect();
   if (type == ImageType::Simple) {
-    SubmitQuad(ctx, texture, r, {0, 0, 1, 1}, c);
+    SubmitPart(ctx, texture, r, {0, 0, 1, 1}, c);
     return;
   }
   float amount = Clamp01(fillAmount);
@@ -60,14 +62,14 @@ void UiImage::Draw(UiDrawContext& ctx) {
     case FillMethod::Horizontal: {
       float w = r.w * amount;
       bool fromRight = fillOrigin == 1;
-      SubmitQuad(ctx, texture, {fromRight ? r.x + r.w - w : r.x, r.y, w, r.h}, {fromRight ? 1 - amount : 0, 0, amount, 1}, c);
+      SubmitPart(ctx, texture, {fromRight ? r.x + r.w - w : r.x, r.y, w, r.h}, {fromRight ? 1 - amount : 0, 0, amount, 1}, c);
       break;
     }
     case FillMethod::Vertical: {
       float h = r.h * amount;
       bool fromTop = fillOrigin == 1;
       // Texture rows run top to bottom, so the bottom of the picture is v = 1.
-      SubmitQuad(ctx, texture, {r.x, fromTop ? r.y + r.h - h : r.y, r.w, h}, {0, fromTop ? 0 : 1 - amount, 1, amount}, c);
+      SubmitPart(ctx, texture, {r.x, fromTop ? r.y + r.h - h : r.y, r.w, h}, {0, fromTop ? 0 : 1 - amount, 1, amount}, c);
       break;
     }
     case FillMethod::Radial360:
@@ -99,7 +101,25 @@ void UiImage::DrawRadial(UiDrawContext& ctx, TextureId texture, Rect r, Color c)
   for (float offset : offsets) vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
   std::vector<int> indices;
   for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (sprite) ClipToContent(*sprite, vertices, indices);
   Submit(ctx, texture, vertices, indices);
+}
+
+void UiImage::SubmitPart(UiDrawContext& ctx, TextureId texture, Rect local, Rect uv, Color c) const {
+  if (!sprite || sprite->content() == RectI{0, 0, sprite->width(), sprite->height()}) {
+    SubmitQuad(ctx, texture, local, uv, c);
+    return;
+  }
+  // As SubmitQuad lays it out, then cut to the picture's content.
+  std::vector<Vertex> v = {
+      {{local.x, local.y}, c, {uv.x, uv.y + uv.h}},
+      {{local.x, local.y + local.h}, c, {uv.x, uv.y}},
+      {{local.x + local.w, local.y + local.h}, c, {uv.x + uv.w, uv.y}},
+      {{local.x + local.w, local.y}, c, {uv.x + uv.w, uv.y + uv.h}},
+  };
+  std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+  ClipToContent(*sprite, v, indices);
+  Submit(ctx, texture, v, indices);
 }
 
 }  // namespace rp

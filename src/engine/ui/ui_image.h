@@ -40,7 +40,7 @@ class UiImage : public Graphic {
   float fillAmount = 1;  // 0..1
   bool fillClockwise = true;
 
-  // Sizes the rectangle to the sprite's pixels (canvas units match reference pixels).
+  // Sizes the rectangle to the sprite's canvas (canvas units match reference pixels).
   void SetNativeSize();
 
   void Draw(UiDrawContext& ctx) override;
@@ -49,6 +49,8 @@ class UiImage : public Graphic {
   // The part of the rectangle the picture covers.
   Rect DrawRect() const;
   void DrawRadial(UiDrawContext& ctx, TextureId texture, Rect r, Color c) const;
+  // The part `uv` of the picture's canvas over `local`; only its content is drawn.
+  void SubmitPart(UiDrawContext& ctx, TextureId texture, Rect local, Rect uv, Color c) const;
 };
 
 }  // namespace rp

@@ -54,21 +54,21 @@ Vec3 BlackNose::StripCentre() const {
   const Vec3 origin = strip->transform().position();
   const Sprite* picture = strip->sprite.get();
   if (!picture || picture->width() == 0 || picture->height() == 0) return origin;
-  const Image& image = picture->image();
-  int left = image.width, right = -1, top = image.height, bottom = -1;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] >= kVisibleAlpha) {
+  const AlphaView alpha = picture->alpha();
+  int left = alpha.width, right = -1, top = alpha.height, bottom = -1;
+  for (int y = 0; y < alpha.height; ++y)
+    for (int x = 0; x < alpha.width; ++x)
+      if (alpha.At(x, y) >= kVisibleAlpha) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
   if (right < 0) return origin;
-  const Rect b = picture->localBounds();
+  const Rect b = picture->localBounds();  // the content, which the alpha covers
   // Pixel rows run from the top; the picture's own space has y up.
-  const float u = (float(left + right) + 1) / 2 / float(image.width);
-  const float v = 1 - (float(top + bottom) + 1) / 2 / float(image.height);
+  const float u = (float(left + right) + 1) / 2 / float(alpha.width);
+  const float v = 1 - (float(top + bottom) + 1) / 2 / float(alpha.height);
   return strip->transform().TransformPoint({b.x + u * b.w, b.y + v * b.h, 0});
 }
 

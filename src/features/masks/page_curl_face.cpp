@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/content_clip.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_context.h"
@@ -50,6 +51,7 @@ void PageCurlFace::Draw(UiDrawContext& ctx) {
   }
   indices.clear();
   for (int i = 1; i + 1 < int(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (sprite) ClipToContent(*sprite, vertices, indices);
   Submit(ctx, texture, vertices, indices);
 }
 

@@ -12,12 +12,12 @@ PaintMask::PaintMask(int width, int height)
       height_(std::max(height, 0)),
       texels_(size_t(width_) * size_t(height_), 0),
       weights_(texels_.size(), 1),
+      shows_(texels_.size(), 1),
       counted_(int64_t(texels_.size())) {}
 
-bool PaintMask::CountFromAlpha(const Image& image, int downscale, float cutOff) {
+bool PaintMask::CountFromAlpha(AlphaView alpha, int downscale, float cutOff) {
   const int f = std::max(downscale, 1);
-  const bool readable = image.width > 0 && image.height > 0 &&
-                        image.rgba.size() >= size_t(image.width) * size_t(image.height) * 4;
+  const bool readable = !alpha.empty();
   counted_ = 0;
   for (int ty = 0; ty < height_; ++ty) {
     for (int tx = 0; tx < width_; ++tx) {
@@ -25,11 +25,11 @@ bool PaintMask::CountFromAlpha(const Image& image, int downscale, float cutOff) 
       // possible so a pixel exactly at the cut-off never flips with rounding.
       int64_t alphaSum = 0, pixels = 0;
       if (readable)
-        for (int py = ty * f; py < std::min((ty + 1) * f, image.height); ++py)
-          for (int px = tx * f; px < std::min((tx + 1) * f, image.width); ++px, ++pixels)
-            alphaSum += image.rgba[(size_t(py) * size_t(image.width) + size_t(px)) * 4 + 3];
+        for (int py = ty * f; py < std::min((ty + 1) * f, alpha.height); ++py)
+          for (int px = tx * f; px < std::min((tx + 1) * f, alpha.width); ++px, ++pixels) alphaSum += alpha.At(px, py);
       const bool counts = cutOff <= 0 || (pixels > 0 && double(alphaSum) >= double(cutOff) * 255.0 * double(pixels));
       weights_[size_t(ty) * size_t(width_) + size_t(tx)] = counts ? 1 : 0;
+      shows_[size_t(ty) * size_t(width_) + size_t(tx)] = !readable || alphaSum > 0 ? 1 : 0;
       counted_ += counts ? 1 : 0;
     }
   }
@@ -53,10 +53,25 @@ void PaintMask::Clear() {
   sum_ = 0;
 }
 
+bool PaintMask::AnyShownUnder(const ScratchBrush& brush, Vec2 center) const {
+  if (brush.empty()) return false;
+  const int left = int(std::lround(center.x - brush.centre().x));
+  const int top = int(std::lround(center.y - brush.centre().y));
+  const int x0 = std::max(left, 0), x1 = std::min(left + brush.width(), width_);
+  const int y0 = std::max(top, 0), y1 = std::min(top + brush.height(), height_);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* shows = shows_.data() + size_t(y) * size_t(width_);
+    const uint8_t* print = brush.row(y - top);
+    for (int x = x0; x < x1; ++x)
+      if (shows[x] && print[x - left]) return true;
+  }
+  return false;
+}
+
 RectI PaintMask::Stamp(const ScratchBrush& brush, Vec2 center, Blend blend) {
   if (brush.empty()) return {};
-  const int left = int(std::lround(center.x - float(brush.width()) * 0.5f));
-  const int top = int(std::lround(center.y - float(brush.height()) * 0.5f));
+  const int left = int(std::lround(center.x - brush.centre().x));
+  const int top = int(std::lround(center.y - brush.centre().y));
   const int x0 = std::max(left, 0), x1 = std::min(left + brush.width(), width_);
   const int y0 = std::max(top, 0), y1 = std::min(top + brush.height(), height_);
   if (x1 <= x0 || y1 <= y0) return {};

@@ -102,7 +102,7 @@ void ScratchCard::ResetMask() {
 
 void ScratchCard::CountTexels() {
   const float cutOff = progressCutOff_.value_or(0.0f);
-  if (!mask_.CountFromAlpha(layer_->source()->image(), layer_->downscale(), cutOff))
+  if (!mask_.CountFromAlpha(AlphaView::Of(layer_->original()), layer_->downscale(), cutOff))
     Log().warn("{}: no part of the picture reaches the progress cut-off {}; every texel counts",
                layer_->source()->name(), cutOff);
 }
@@ -113,7 +113,7 @@ void ScratchCard::ScaleBrush() {
     return;
   }
   const float f = float(layer_->downscale());
-  stamp_ = ScratchBrush::FromImage(brush_->image(), {brushScale.x / f, brushScale.y / f});
+  stamp_ = ScratchBrush::FromSprite(*brush_, {brushScale.x / f, brushScale.y / f});
 }
 
 std::optional<Vec2> ScratchCard::BrushTexel() const {
@@ -128,16 +128,20 @@ std::optional<Vec2> ScratchCard::BrushTexel() const {
   Vec3 local = layerTransform.InverseTransformPoint(cam->ScreenToWorldPoint(screen));
   if (renderer->flipX) local.x = -local.x;
   if (renderer->flipY) local.y = -local.y;
+  // Onto the picture's content, which is what the mask covers.
   const Sprite& picture = *layer_->source();
   const Rect b = picture.localBounds();
   if (b.w <= 0 || b.h <= 0) return std::nullopt;
   const float f = float(layer_->downscale());
-  return Vec2{(local.x - b.x) / b.w * float(picture.width()) / f,
-              (1 - (local.y - b.y) / b.h) * float(picture.height()) / f};
+  return Vec2{(local.x - b.x) / b.w * float(picture.content().w) / f,
+              (1 - (local.y - b.y) / b.h) * float(picture.content().h) / f};
 }
 
 void ScratchCard::Print(Vec2 texel) {
-  const bool inside = texel.x >= 0 && texel.y >= 0 && texel.x < float(mask_.width()) && texel.y < float(mask_.height());
+  // Only a print over the layer's own pixels counts: one over a see-through part of the
+  // picture paints nothing and plays no tool sound.
+  const bool inside = texel.x >= 0 && texel.y >= 0 && texel.x < float(mask_.width()) &&
+                      texel.y < float(mask_.height()) && mask_.AnyShownUnder(stamp_, texel);
   if (!inside) {
     isScratching = false;
     return;

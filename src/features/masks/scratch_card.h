@@ -3,10 +3,11 @@
 // strokes: each frame of a stroke the driving point (the tool's brush point) is projected
 // to the screen by the camera and from there onto the surface's picture; the stroke's first
 // position prints one brush print, each later one a line of prints from the previous
-// position, so fast strokes leave no gaps. A print inside the picture goes into the mask
-// (added in Erase, subtracted in Restore) and shows at once in the layer, and sets both
-// IsScratched and the tool box's is-scratching flag; a print outside draws nothing and
-// clears the tool box's flag. It brushes in LateUpdate, after the tools have moved, and
+// position, so fast strokes leave no gaps. A print over the picture's own pixels (any alpha
+// under the brush) goes into the mask (added in Erase, subtracted in Restore) and shows at
+// once in the layer, and sets both IsScratched and the tool box's is-scratching flag; a
+// print off the picture, or over a see-through part of it, draws nothing and clears the
+// tool box's flag, so a tool's loop is silent there. It brushes in LateUpdate, after the tools have moved, and
 // then steps its meter.
 //
 // Its "materials" are what a pass paints with: the surface image (the layer's picture,

@@ -16,19 +16,21 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 }  // namespace
 
 ScratchLayer::ScratchLayer(std::shared_ptr<const Sprite> source, int downscale) : source_(std::move(source)) {
-  const int w = source_ ? source_->width() : 0, h = source_ ? source_->height() : 0;
+  if (source_) {
+    original_ = source_->image();
+    source_->ReleasePixels();  // the copy serves the pass; the sprite decodes again if shown later
+  }
+  const int w = original_.width, h = original_.height;
   downscale_ = std::max(downscale, 1);
   while (CeilDiv(w, downscale_) > kMaxMaskSide || CeilDiv(h, downscale_) > kMaxMaskSide) ++downscale_;
   maskSize_ = {CeilDiv(w, downscale_), CeilDiv(h, downscale_)};
-  Image copy = source_ ? source_->image() : Image{};
-  shown_ = Sprite::FromImage(std::move(copy), (source_ ? source_->name() : std::string()) + "#painted",
-                             source_ ? source_->pivot() : Vec2{0.5f, 0.5f},
-                             source_ ? source_->pixelsPerUnit() : Sprite::kPixelsPerUnit);
+  const std::string name = (source_ ? source_->name() : std::string()) + "#painted";
+  shown_ = source_ && w > 0 ? Sprite::WithPlacementOf(*source_, original_, name) : Sprite::FromImage(Image{}, name);
 }
 
 void ScratchLayer::Refresh(const PaintMask& mask, RectI region) {
   if (!source_ || region.Empty() || mask.width() != maskSize_.x || mask.height() != maskSize_.y) return;
-  const Image& from = source_->image();
+  const Image& from = original_;
   Image& to = shown_->mutableImage();
   const int f = downscale_;
   const int px0 = region.x * f, py0 = region.y * f;

@@ -1,12 +1,15 @@
 #pragma once
 // ScratchLayer: the picture a painted layer shows. It is a copy of the layer's sprite whose
 // alpha is cut by the mask (a texel's mask value hides that share of its pixels), kept in
-// a streaming sprite: after a print only the printed rectangle is recomputed and marked
-// dirty, so the renderer re-uploads only that. The layer's renderer shows sprite() while
-// the pass lives.
+// a streaming sprite placed as the layer's sprite is: after a print only the printed
+// rectangle is recomputed and marked dirty, so the renderer re-uploads only that. The
+// layer's renderer shows sprite() while the pass lives. The mask covers the picture's
+// content (a trimmed layer is painted only where it has pixels); the layer holds its own
+// copy of the original pixels, since the sprite gives its up once it is on the device.
 #include <memory>
 
 #include "engine/math.h"
+#include "engine/render/render_backend.h"
 
 namespace rp {
 
@@ -23,7 +26,9 @@ class ScratchLayer {
   ScratchLayer(std::shared_ptr<const Sprite> source, int downscale);
 
   const std::shared_ptr<const Sprite>& source() const { return source_; }
-  // The streaming sprite shown in the layer's place (same size, pivot and scale).
+  // The layer's own pixels (the source's content), unpainted.
+  const Image& original() const { return original_; }
+  // The streaming sprite shown in the layer's place (same placement as the source).
   const std::shared_ptr<Sprite>& sprite() const { return shown_; }
   int downscale() const { return downscale_; }
   // Size of the mask this layer is shown through.
@@ -36,6 +41,7 @@ class ScratchLayer {
 
  private:
   std::shared_ptr<const Sprite> source_;
+  Image original_;
   std::shared_ptr<Sprite> shown_;
   int downscale_ = 1;
   Vec2i maskSize_;

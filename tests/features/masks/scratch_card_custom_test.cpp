@@ -259,6 +259,31 @@ TEST(ScratchCardCustom, TheScratchingFlagsFollowWhetherPrintsLandOnTheLayer) {
   EXPECT_FALSE(world.surfaceScratching());
 }
 
+TEST(ScratchCardCustom, ABrushOverASeeThroughPartOfTheLayerNeitherPaintsNorScratches) {
+  // A full-frame layer whose only pixels are the strip of rows 40 to 59, as a nose strip
+  // drawn on the character's frame.
+  Image frame = Filled(100, 100, 0);
+  for (size_t i = 40 * 100 * 4; i < 60 * 100 * 4; ++i) frame.rgba[i] = 255;
+  ScratchWorld world(std::move(frame));
+  world.StartPass(ScratchMode::Restore);
+  world.WaitLive();
+  const float start = world.custom->GetEraseProgress();
+  world.Press();
+  world.BrushAt({50, 20});
+  EXPECT_FALSE(world.card().IsScratched);
+  EXPECT_FALSE(world.surfaceScratching()) << "the tool's loop stays silent off the strip";
+  EXPECT_EQ(world.custom->GetEraseProgress(), start);
+
+  world.BrushAt({50, 36});  // the brush's lower edge reaches the strip
+  EXPECT_TRUE(world.surfaceScratching());
+  world.BrushAt({50, 50});
+  EXPECT_TRUE(world.card().IsScratched);
+  EXPECT_LT(world.custom->GetEraseProgress(), start);
+  world.BrushAt({50, 90});  // the line of prints leaves the strip within the frame
+  EXPECT_FALSE(world.surfaceScratching());
+  world.Release();
+}
+
 TEST(ScratchCardCustom, EndingAtSixtyPercentShowsTheFinishedLayerInFull) {
   for (ScratchMode mode : {ScratchMode::Erase, ScratchMode::Restore}) {
     const bool erase = mode == ScratchMode::Erase;
