@@ -144,7 +144,8 @@ int GameApp::Start(const EngineConfig& base) {
     for (const std::string& stale : RemoveStaleTempFiles(config.dataDir))
       Log().info("removed {}, left by a save that was cut short", stale);
   engine_ = std::make_unique<Engine>(config);
-  if (!engine_->renderer()) {
+  // A window needs its renderer now; a headless game makes one only to capture a frame.
+  if (!cl_.headless && !engine_->renderer()) {
     Log().error("no renderer could be made; giving up");
     return kExitFailed;
   }
@@ -174,7 +175,7 @@ bool GameApp::Frame(bool shown) {
   if (drawFrames_ && shown) engine_->RequestDraw();
   engine_->Tick(kFrameSeconds);
   publisher_->Frame();
-  if (report_) report_->EndFrame(engine_->renderer() ? engine_->renderer()->framesDrawn() : 0);
+  if (report_) report_->EndFrame(engine_->rendererIfMade() ? engine_->rendererIfMade()->framesDrawn() : 0);
   if (++frame_ == 1) Screenshots::Take(*engine_, "first_frame");
   if (cl_.frames > 0 && frame_ >= cl_.frames) return false;
   return !engine_->quitRequested();

@@ -32,10 +32,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   physics_ = std::make_unique<Physics2D>(*this);
   tweens_ = std::make_unique<TweenManager>();
   routines_ = std::make_unique<Routines>(*this);
-  if (config_.createRenderer) {
-    renderer_ = Renderer::Create(*this);
-    KeepRenderDriverLoaded();
-  }
+  // A window is opened at once; a headless engine makes its renderer when first asked.
+  if (config_.createRenderer && !config_.headless) renderer();
   scene_ = std::make_unique<Scene>(*this);
   RegisterEngineComponents(Service<ComponentRegistry>());
 }
@@ -56,6 +54,17 @@ Engine::~Engine() {
   resources_.reset();
   if (gCurrent == this) gCurrent = previous_;
 }
+
+Renderer* Engine::renderer() {
+  if (!renderer_ && config_.createRenderer && !rendererFailed_) {
+    renderer_ = Renderer::Create(*this);
+    rendererFailed_ = !renderer_;
+    KeepRenderDriverLoaded();
+  }
+  return renderer_.get();
+}
+
+Vec2i Engine::outputSize() const { return renderer_ ? renderer_->outputSize() : config_.windowSize; }
 
 void Engine::Tick(float dt) {
   Engine* outer = gCurrent;
@@ -88,9 +97,9 @@ void Engine::Tick(float dt) {
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
   audio_->Update(time_.unscaledDeltaTime);
 
-  if (renderer_ && (drawEveryFrame || drawRequested_)) {
+  if (drawEveryFrame || drawRequested_) {
     drawRequested_ = false;
-    renderer_->Render(*scene_);
+    if (Renderer* r = renderer()) r->Render(*scene_);
   }
   RunEndOfFrame();
   scene_->FlushDestroyed();

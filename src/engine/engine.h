@@ -36,7 +36,7 @@ inline constexpr const char* kBuiltPicturesDir = "";
 
 struct EngineConfig {
   bool headless = true;          // offscreen rendering, no window, no audio device (silent sound)
-  bool createRenderer = false;   // tests that do not draw leave this off
+  bool createRenderer = false;   // tests that do not draw leave this off; headless, it is made on first use
   Vec2i windowSize{540, 960};    // window size (or offscreen target size)
   std::string resourcesDir;      // authored content; empty: the built-in resources folder
   std::string picturesDir = kBuiltPicturesDir;  // compiled pictures; empty: draw from the sources
@@ -71,8 +71,15 @@ class Engine {
   Prefs& prefs() { return *prefs_; }
   // Sound: the device (silent when headless), clips, mixers and voices.
   Audio& audio() { return *audio_; }
-  // Null when the engine was built without a renderer.
-  Renderer* renderer() { return renderer_.get(); }
+  // The renderer, made now if it is not yet (a headless engine makes it only when a frame
+  // is first drawn or captured, since the game never needs one otherwise). Null when the
+  // engine draws nothing (createRenderer off) or no renderer can be made.
+  Renderer* renderer();
+  // The renderer if it has been made, without making it.
+  Renderer* rendererIfMade() { return renderer_.get(); }
+  // Size of the drawn output in pixels: the renderer's, or the configured window size
+  // until there is one.
+  Vec2i outputSize() const;
 
   // One frame: input, fixed steps with trigger events, Update, routines, LateUpdate,
   // tweens, sound, drawing (when asked for), end-of-frame work, deferred destruction.
@@ -124,6 +131,7 @@ class Engine {
   std::vector<std::function<void()>> endOfFrame_;
   float fixedAccumulator_ = 0;
   bool drawRequested_ = false;
+  bool rendererFailed_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };

@@ -20,9 +20,14 @@ namespace fs = std::filesystem;
 
 fs::path Compiler() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "rp-compile-pictures"; }
 
-int Compile(const fs::path& resources, const fs::path& out) {
-  const std::string command = "'" + Compiler().string() + "' '" + resources.string() + "' '" + out.string() + "' >/dev/null 2>&1";
-  return WEXITSTATUS(std::system(command.c_str()));
+// Runs the compiler; its exit code, with what it printed in `said`.
+int Compile(const fs::path& resources, const fs::path& out, std::string* said = nullptr) {
+  const fs::path log = out.parent_path() / "compiler.txt";
+  const std::string command = "'" + Compiler().string() + "' '" + resources.string() + "' '" + out.string() + "' >'" +
+                              log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  if (said) *said = test::ReadText(log);
+  return WEXITSTATUS(status);
 }
 
 std::string Square(int x, const char* colour) {
@@ -37,7 +42,8 @@ TEST(PictureCompiler, WritesTrimmedPicturesTheGameFindsByContent) {
   test::WriteText(resources / "Sprites/Tools/left.svg", Square(0, "#ff0000"));
   test::WriteText(resources / "Sprites/Tools/right.svg", Square(80, "#0000ff"));
   test::WriteText(resources / "Sprites/Tools/same_as_left.svg", Square(0, "#ff0000"));
-  ASSERT_EQ(Compile(resources, out), 0);
+  std::string said;
+  ASSERT_EQ(Compile(resources, out, &said), 0) << said;
 
   PictureStore store(out.string());
   EXPECT_EQ(store.size(), 2u) << "one picture per distinct content";

@@ -20,6 +20,26 @@ class CaptureDisplay : public DrawingScene {
   fs::path dir = fs::temp_directory_path() / ("rp_capture_" + std::to_string(::getpid()));
 };
 
+TEST(HeadlessRenderer, IsMadeOnlyWhenAFrameIsDrawn) {
+  EngineConfig config;
+  config.headless = true;
+  config.createRenderer = true;
+  Engine engine(config);
+  for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60);
+  EXPECT_EQ(engine.rendererIfMade(), nullptr) << "nothing was drawn or captured";
+  EXPECT_EQ(engine.outputSize(), config.windowSize);
+  engine.RequestDraw();
+  engine.Tick(1.0f / 60);
+  ASSERT_NE(engine.rendererIfMade(), nullptr);
+  EXPECT_EQ(engine.rendererIfMade()->framesDrawn(), 1);
+
+  config.createRenderer = false;  // an engine that never draws never makes one
+  Engine silent(config);
+  silent.RequestDraw();
+  silent.Tick(1.0f / 60);
+  EXPECT_EQ(silent.renderer(), nullptr);
+}
+
 TEST_F(CaptureDisplay, CaptureFrameWritesAPngWithTheFramesPixels) {
   fs::create_directories(dir);
   AddSprite("Split", Sprite::FromImage(SplitImage(100, 100, 50, kRed, kGreen), "split"), {0, 0, 0});

@@ -110,7 +110,7 @@ struct CountingBackend : RenderBackend {
   void UpdateTexture(TextureId id, RectI region, const uint8_t* rgba, int pitch) override { inner->UpdateTexture(id, region, rgba, pitch); }
   void DestroyTexture(TextureId id) override { inner->DestroyTexture(id); }
   Vec2i textureSize(TextureId id) const override { return inner->textureSize(id); }
-  void BeginFrame(Color clear) override { inner->BeginFrame(clear); }
+  void BeginFrame(std::optional<Color> clear) override { inner->BeginFrame(clear); }
   void DrawGeometry(TextureId id, std::span<const Vertex> v, std::span<const int> i, BlendMode b) override { inner->DrawGeometry(id, v, i, b); }
   void SetClip(std::optional<RectI> clip) override { inner->SetClip(clip); }
   void SetTarget(TextureId target) override { inner->SetTarget(target); }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
   const std::map<uint64_t, rp::CompiledPicture> old = ReadOldIndex(out);
   std::map<uint64_t, rp::CompiledPicture> index;
+  std::set<uint64_t> claimed;  // contents a worker has taken on (two files may share one)
   std::mutex mutex;
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0}, made{0};
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
       const uint64_t hash = rp::ContentHash(*bytes);
       {
         std::lock_guard lock(mutex);
-        if (index.count(hash)) continue;  // the same picture under another name
+        if (!claimed.insert(hash).second) continue;  // the same picture under another name
         if (auto kept = old.find(hash); kept != old.end() && fs::exists(out / kept->second.file)) {
           index[hash] = kept->second;
           index[hash].source = s.relative;

@@ -5,7 +5,6 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/render/renderer.h"
 
 namespace rp {
 
@@ -39,7 +38,7 @@ Camera* Camera::main(Engine& engine) {
 
 Vec2i Camera::pixelSize() const {
   Engine& e = engine();
-  Vec2i size = e.renderer() ? e.renderer()->outputSize() : e.config().windowSize;
+  Vec2i size = e.outputSize();
   return {std::max(size.x, 1), std::max(size.y, 1)};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/mask_compositor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/sprite_mask.h"
@@ -32,6 +33,7 @@ bool MaskCompositor::EnsureTargets(Vec2i size) {
   layer_ = backend_.CreateTexture(size.x, size.y, nullptr, false, true);
   size_ = size;
   coverageValid_ = false;
+  coverageDirty_.clear();
   return coverage_ && layer_;
 }
 
@@ -45,25 +47,29 @@ void MaskCompositor::DrawQuad(TextureId texture, RectI r, Color color, BlendMode
   backend_.DrawGeometry(texture, quad, kQuadIndices, blend);
 }
 
-void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const> run, MaskInteraction mode,
-                                std::span<const SpriteMask* const> masks) {
-  if (!EnsureTargets(pass.outputSize())) return;
-  if (!coverageValid_ || !std::equal(masks.begin(), masks.end(), coverageOf_.begin(), coverageOf_.end())) {
-    backend_.SetTarget(coverage_);
-    backend_.ClearTarget(Color::Clear());
-    for (const SpriteMask* m : masks) m->DrawMask(pass);
-    coverageOf_.assign(masks.begin(), masks.end());
-    coverageValid_ = true;
-  }
-
-  backend_.SetTarget(layer_);
-  pass.ResetTouched();
-  for (WorldDrawable* d : run) d->DrawWorld(pass);
+RectI MaskCompositor::TouchedArea(const WorldPass& pass) const {
   const Rect t = pass.touched();
   const int x0 = std::max(0, int(std::floor(t.x))), y0 = std::max(0, int(std::floor(t.y)));
   const int x1 = std::min(size_.x, int(std::ceil(t.x + t.w))), y1 = std::min(size_.y, int(std::ceil(t.y + t.h)));
-  if (x1 > x0 && y1 > y0) {
-    const RectI r{x0, y0, x1 - x0, y1 - y0};
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const> run, MaskInteraction mode,
+                                std::span<const SpriteMask* const> masks) {
+  if (!EnsureTargets(pass.outputSize())) return;
+  // One drawable at a time, so that the work covers each one's own area and not the box
+  // around drops spread over a face; a drawable that draws nothing (transparent, or off
+  // the output) costs no mask at all.
+  for (WorldDrawable* d : run) {
+    backend_.SetTarget(layer_);
+    pass.ResetTouched();
+    d->DrawWorld(pass);
+    const RectI r = TouchedArea(pass);
+    if (r.Empty()) continue;
+    if (!coverageValid_ || !std::equal(masks.begin(), masks.end(), coverageOf_.begin(), coverageOf_.end()))
+      DrawCoverage(pass, masks);
+    backend_.SetTarget(layer_);
     DrawQuad(coverage_, r, Color::White(),
              mode == MaskInteraction::VisibleInsideMask ? BlendMode::MaskMultiply : BlendMode::MaskMultiplyInverse);
     // Sprites drawn over a transparent target leave premultiplied colour behind.
@@ -73,6 +79,20 @@ void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const>
     DrawQuad(0, r, Color::Clear(), BlendMode::None);
   }
   backend_.SetTarget(0);
+}
+
+void MaskCompositor::DrawCoverage(WorldPass& pass, std::span<const SpriteMask* const> masks) {
+  backend_.SetTarget(coverage_);
+  // Only where the masks drawn last left pixels needs cleaning, not the whole target.
+  for (const RectI& r : coverageDirty_) DrawQuad(0, r, Color::Clear(), BlendMode::None);
+  coverageDirty_.clear();
+  for (const SpriteMask* m : masks) {
+    pass.ResetTouched();
+    m->DrawMask(pass);
+    if (const RectI r = TouchedArea(pass); !r.Empty()) coverageDirty_.push_back(r);
+  }
+  coverageOf_.assign(masks.begin(), masks.end());
+  coverageValid_ = true;
 }
 
 }  // namespace rp

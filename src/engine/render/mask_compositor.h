@@ -1,9 +1,10 @@
 #pragma once
 // Draws masked world drawables. The masks' coverage is drawn into an output-sized mask
-// target (alpha added up), the masked run of drawables into an output-sized layer target,
-// the layer is multiplied by the coverage (or by its inverse) and then laid over the output.
-// Only the output area the run touched is multiplied, composited and cleaned afterwards,
-// so a small masked sprite costs little on a large output. Needs the backend's mask blend
+// target (alpha added up); each masked drawable is drawn into an output-sized layer
+// target, multiplied by the coverage (or by its inverse) and laid over the output. Only
+// the output area a drawable touched is multiplied, composited and cleaned afterwards, and
+// only the areas the masks covered are cleaned before they are drawn again, so small
+// masked sprites cost little on a large output; one that draws nothing costs no mask. Needs the backend's mask blend
 // modes (see Supported).
 #include <span>
 #include <vector>
@@ -34,6 +35,10 @@ class MaskCompositor {
  private:
   bool EnsureTargets(Vec2i size);
   void DrawQuad(TextureId texture, RectI r, Color color, BlendMode blend);
+  // The output pixels the pass touched since its last ResetTouched.
+  RectI TouchedArea(const WorldPass& pass) const;
+  // Draws `masks` into the coverage target.
+  void DrawCoverage(WorldPass& pass, std::span<const SpriteMask* const> masks);
 
   RenderBackend& backend_;
   Vec2i size_;
@@ -41,6 +46,7 @@ class MaskCompositor {
   TextureId layer_ = 0;
   std::vector<const SpriteMask*> coverageOf_;  // the masks the coverage target holds
   bool coverageValid_ = false;
+  std::vector<RectI> coverageDirty_;  // where the coverage target holds mask pixels
 };
 
 }  // namespace rp

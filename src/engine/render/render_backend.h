@@ -80,7 +80,9 @@ class RenderBackend {
   virtual void DestroyTexture(TextureId id) = 0;
   virtual Vec2i textureSize(TextureId id) const = 0;
 
-  virtual void BeginFrame(Color clear) = 0;
+  // Starts a frame into the output, cleared to `clear`; nullopt leaves the output as it is
+  // (the renderer knows an opaque picture will cover all of it).
+  virtual void BeginFrame(std::optional<Color> clear) = 0;
   // Draws triangles (every three indices one triangle) with texture `id` (0: untextured).
   virtual void DrawGeometry(TextureId id, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend) = 0;
   // Clips later drawing to a rectangle of the current target; nullopt clears the clip.

@@ -45,9 +45,10 @@ void Renderer::MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& 
 
 void Renderer::DrawWorld(Scene& scene) {
   Camera* camera = Camera::main(engine_);
-  backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
-  if (!camera) return;
-
+  if (!camera) {
+    backend_->BeginFrame(Color::Black());
+    return;
+  }
   drawables_.clear();
   masks_.clear();
   for (Component* c : scene.components()) {
@@ -59,9 +60,26 @@ void Renderer::DrawWorld(Scene& scene) {
                    [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortKey() < b->sortKey(); });
 
   WorldPass pass(*backend_, textures_, *camera);
+  // Nothing under the last opaque picture that covers the whole output can be seen: it is
+  // not drawn, and neither is the clear.
+  size_t first = 0;
+  bool covered = false;
+  for (size_t i = drawables_.size(); cullHidden && !covered && i-- > 0;)
+    if (drawables_[i]->HidesOutput(pass)) {
+      first = i;
+      covered = true;
+    }
+  backend_->BeginFrame(covered ? std::nullopt : std::optional<Color>(camera->backgroundColor));
+  hidden_.resize(drawables_.size());
+  for (auto& h : hidden_) h.clear();
+  if (cullHidden) {
+    occlusion_.Reset(pass.outputSize());
+    for (size_t i = drawables_.size(); i-- > first;)
+      if (drawables_[i]->maskInteraction == MaskInteraction::None) drawables_[i]->Occlude(pass, occlusion_, hidden_[i]);
+  }
   compositor_.BeginFrame();
   const bool canMask = compositor_.Supported();
-  for (size_t i = 0; i < drawables_.size();) {
+  for (size_t i = first; i < drawables_.size();) {
     WorldDrawable* d = drawables_[i];
     const MaskInteraction mode = d->maskInteraction;
     if (mode == MaskInteraction::None || !canMask) {
@@ -69,7 +87,9 @@ void Renderer::DrawWorld(Scene& scene) {
         Log().warn("render: this renderer cannot apply sprite masks; masked sprites are drawn unmasked");
         warnedNoMasks_ = true;
       }
+      pass.SetHidden(hidden_[i]);
       d->DrawWorld(pass);
+      pass.SetHidden({});
       ++i;
       continue;
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Draws the scene through a RenderBackend: first the world as the main camera sees it
 // (sprites and particles by sorting layer, order and creation; sprite masks applied), then
-// every active ScreenPass (the UI canvases) by screenOrder. Also captures frames to images
+// every active ScreenPass (the UI canvases) by screenOrder. What lies under an opaque
+// picture covering the whole output (a background) is not drawn at all, nor is anything
+// fully transparent, nor the parts of large pictures hidden behind opaque parts of
+// pictures in front of them (see OcclusionGrid). Also captures frames to images
 // and PNG files, and keeps the sprite textures that screen passes draw with too.
 // Owned by the Engine; it must not outlive the Engine that made it.
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "engine/math.h"
 #include "engine/render/mask_compositor.h"
+#include "engine/render/occlusion_grid.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/texture_cache.h"
 
@@ -35,6 +39,8 @@ class Renderer {
 
   // Draws one frame of `scene` and presents it.
   void Render(Scene& scene);
+  // Skip what an opaque full-output picture hides (on by default; off to compare).
+  bool cullHidden = true;
   // Draws the engine's scene now and reads the frame back; false when the read fails.
   bool Capture(Image& out);
   // Draws now and writes the frame as PNG; returns an error text, empty on success.
@@ -65,6 +71,8 @@ class Renderer {
   std::vector<const SpriteMask*> masks_;
   std::vector<const SpriteMask*> runMasks_, nextMasks_;
   std::vector<ScreenPass*> screenPasses_;
+  OcclusionGrid occlusion_;
+  std::vector<std::vector<uint8_t>> hidden_;  // per drawable, its hidden regions
 };
 
 }  // namespace rp

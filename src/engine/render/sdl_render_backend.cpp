@@ -223,7 +223,7 @@ Vec2i SdlRenderBackend::textureSize(TextureId id) const {
   return slots_[id - 1].size;
 }
 
-void SdlRenderBackend::BeginFrame(Color clear) {
+void SdlRenderBackend::BeginFrame(std::optional<Color> clear) {
   if (windowed_) {
     // The window may have been resized since the last frame: the output follows it.
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -233,7 +233,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   }
   BindTarget(output_);
   stats_ = {};
-  ClearTarget(clear);
+  if (clear) ClearTarget(*clear);
 }
 
 void SdlRenderBackend::BindTarget(SDL_Texture* texture) {

@@ -43,7 +43,7 @@ class SdlRenderBackend : public RenderBackend {
   void UpdateTexture(TextureId id, RectI region, const uint8_t* rgba, int pitch) override;
   void DestroyTexture(TextureId id) override;
   Vec2i textureSize(TextureId id) const override;
-  void BeginFrame(Color clear) override;
+  void BeginFrame(std::optional<Color> clear) override;
   void DrawGeometry(TextureId id, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend) override;
   // The clip belongs to the current target; SetTarget clears it.
   void SetClip(std::optional<RectI> clip) override;

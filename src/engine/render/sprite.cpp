@@ -102,9 +102,9 @@ const Image& Sprite::image() const {
 
 AlphaView Sprite::alpha() const {
   if (hasPixels() || !source_) return AlphaView::Of(image_);
-  if (alpha_.empty() && !image().rgba.empty()) ReleasePixels();  // decoded only for the alpha
-  if (alpha_.empty()) return {};
-  return {content_.w, content_.h, alpha_.data(), 1};
+  if (!alpha_.empty()) return {content_.w, content_.h, alpha_.data(), 1};
+  // Decoded whole: the picture is usually about to be drawn as well.
+  return AlphaView::Of(image());
 }
 
 uint8_t Sprite::AlphaAt(Vec2 local) const {
@@ -117,6 +117,33 @@ uint8_t Sprite::AlphaAt(Vec2 local) const {
   const int px = std::min(int(u * float(a.width)), a.width - 1);
   const int py = std::min(int((1 - v) * float(a.height)), a.height - 1);  // rows run from the top
   return a.At(px, py);
+}
+
+const std::vector<Sprite::Region>& Sprite::drawnRegions() const {
+  if (!regions_.empty()) return regions_;
+  const RectI whole{0, 0, content_.w, content_.h};
+  // Pictures made in code change, and a small picture is one cell anyway.
+  const AlphaView a = source_ && content_.w * content_.h >= 4 * kRegionCell * kRegionCell ? alpha() : AlphaView{};
+  if (a.empty() || a.width != content_.w || a.height != content_.h) {
+    regions_ = {{whole, opaque_}};
+    return regions_;
+  }
+  for (int cy = 0; cy < a.height; cy += kRegionCell) {
+    const int ch = std::min(kRegionCell, a.height - cy);
+    for (int cx = 0; cx < a.width; cx += kRegionCell) {
+      const int cw = std::min(kRegionCell, a.width - cx);
+      bool visible = false, opaque = true;
+      for (int y = cy; y < cy + ch; ++y)
+        for (int x = cx; x < cx + cw; ++x) {
+          const uint8_t alpha = a.At(x, y);
+          visible = visible || alpha;
+          opaque = opaque && alpha == 255;
+        }
+      if (visible) regions_.push_back({{cx, cy, cw, ch}, opaque});
+    }
+  }
+  if (regions_.empty()) regions_ = {{{0, 0, 1, 1}, false}};
+  return regions_;
 }
 
 void Sprite::ReleasePixels() const {
@@ -153,6 +180,7 @@ void Sprite::SetImage(Image image) {
   content_ = {0, 0, image_.width, image_.height};
   source_.reset();
   alpha_.clear();
+  regions_.clear();
   opaque_ = false;
   changing_ = true;
   ++version_;

@@ -78,6 +78,16 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // Takes pixels decoded elsewhere (the preload's worker); ignored when they are already
   // held or are not the content's size.
   void AttachPixels(Image content) const;
+  // The parts of the content worth drawing, in content pixels: for a large picture from the
+  // resources, the squares of kRegionCell pixels that hold any visible pixel, each marked
+  // when every pixel in it is fully opaque; otherwise the whole content. Worked out from
+  // the alpha on first use.
+  static constexpr int kRegionCell = 64;
+  struct Region {
+    RectI rect;
+    bool opaque = false;
+  };
+  const std::vector<Region>& drawnRegions() const;
   // Where the pixels come from; null for pixels made in code.
   const PictureSource* source() const { return source_.get(); }
 
@@ -115,6 +125,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable Image image_;
   mutable std::vector<uint8_t> alpha_;  // kept while the RGBA pixels are not
   mutable bool unreadable_ = false;
+  mutable std::vector<Region> regions_;
   uint64_t version_ = 1;
   bool changing_ = false;
   // Recent changes, oldest first; when full the two oldest merge (a superset stays correct).

@@ -28,6 +28,11 @@ class SpriteRenderer : public Component, public WorldDrawable {
   uint8_t AlphaAtWorld(Vec3 world) const;
 
   void DrawWorld(WorldPass& pass) override;
+  // An opaque picture from the resources, drawn untinted in alpha, over the whole output.
+  bool HidesOutput(const WorldPass& pass) const override;
+  // An unturned picture drawn without a mask takes part: its hidden regions are skipped,
+  // and its fully opaque ones hide what lies behind when it is untinted in alpha.
+  void Occlude(const WorldPass& pass, OcclusionGrid& grid, std::vector<uint8_t>& hidden) const override;
 };
 
 }  // namespace rp

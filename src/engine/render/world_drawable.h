@@ -3,9 +3,11 @@
 // draw order by sorting layer, then sorting order, then creation order. Components derive
 // from Component and this; the renderer finds them in the scene every drawn frame.
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/enum_names.h"
 
@@ -13,6 +15,7 @@
 
 namespace rp {
 
+class OcclusionGrid;
 class WorldPass;
 
 // How a drawable meets the sprite masks whose range covers it.
@@ -60,6 +63,13 @@ class WorldDrawable {
 
   // Draws into the pass's current target; called only while active and enabled.
   virtual void DrawWorld(WorldPass& pass) = 0;
+  // True when what this draws covers the pass's whole output with fully opaque pixels, so
+  // that nothing drawn before it could be seen (the renderer then skips all of that).
+  virtual bool HidesOutput(const WorldPass&) const { return false; }
+  // Called front to back before a frame is drawn: sets `hidden` to which of its regions
+  // (as the pass draws them) the grid already hides, then adds its own opaque parts to the
+  // grid. The default takes no part: it is drawn whole and hides nothing.
+  virtual void Occlude(const WorldPass&, OcclusionGrid&, std::vector<uint8_t>& hidden) const { hidden.clear(); }
 
  private:
   int layer_ = SortingLayers::kDefault;

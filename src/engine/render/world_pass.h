@@ -3,6 +3,7 @@
 // points to output pixels (top-left origin), draws sprites placed by a transform matrix,
 // skips what falls outside the output, and remembers the output area drawn since the last
 // ResetTouched (the mask compositor works only inside it). Lives for one drawn frame.
+#include <optional>
 #include <span>
 
 #include "engine/math.h"
@@ -30,6 +31,21 @@ class WorldPass {
   // Draws `sprite` placed by `localToWorld`; sprite space is world units with the pivot at
   // the origin, and a flip mirrors the picture about its pivot.
   void DrawSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX, bool flipY, BlendMode blend);
+  // Where an unturned picture's content lands on the output.
+  struct Placement {
+    Rect output;                   // the content's rectangle in output pixels
+    bool mirrorX = false, mirrorY = false;  // the picture runs right to left / bottom to top
+  };
+  // The placement of `sprite`'s content by `localToWorld`; nullopt when the picture is
+  // turned, so that it does not land as an upright rectangle.
+  std::optional<Placement> PlaceUpright(const Sprite& sprite, const Mat4& localToWorld, bool flipX, bool flipY) const;
+  // The output rectangle of the content rectangle `r` (content pixels) under `placement`.
+  static Rect PartOf(const Placement& placement, Vec2i contentSize, RectI r);
+  // Marks which regions of the next sprite drawn are hidden (1) and so skipped; empty:
+  // none. The renderer sets it around each drawable's draw.
+  void SetHidden(std::span<const uint8_t> hidden) { hidden_ = hidden; }
+  // True when the picture of `sprite` placed by `localToWorld` covers the whole output.
+  bool CoversOutput(const Sprite& sprite, const Mat4& localToWorld) const;
   // Draws triangles already in output pixels (0: untextured).
   void Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 
@@ -44,6 +60,7 @@ class WorldPass {
   float p_[8];  // rows of the affine world-to-output projection
   Rect touched_;
   bool hasTouched_ = false;
+  std::span<const uint8_t> hidden_;
 };
 
 }  // namespace rp
