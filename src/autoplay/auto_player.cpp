@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/render/screenshots.h"
-#include "album/album_manager.h"
 #include "autoplay/strategy_table.h"
 #include "core/flow/game_flow_hooks.h"
-#include "core/save/user_data.h"
 #include "core/sequencer/game_manager.h"
 #include "core/sequencer/step_make_up_handle.h"
 #include "engine/engine.h"
@@ -49,14 +47,13 @@ void AutoPlayer::Start() {
   salon_ = std::make_unique<SalonPlayer>(*ctx_);
   album_ = std::make_unique<AlbumPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
-  startCount_ = manager ? manager->CNT_PLAY_DONE() : 0;
+  report_ = RunReport::Attach(engine());
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
   Log().info("autoplay: playing {} makeover(s), seed {}", wanted_, settings_.seed);
   engine().routines().Start(*this, PlayGame());
 }
 
 void AutoPlayer::Update() {
-  ++frames_;
   if (finished_ || !ctx_) return;
   ctx_->watchdog().Tick(engine().time().deltaTime);
   if (!ctx_->watchdog().stalled()) return;
@@ -72,23 +69,16 @@ void AutoPlayer::Update() {
   Stop(true);
 }
 
-int AutoPlayer::levelsCompleted() const {
-  GameManager* manager = GameManager::Instance();
-  return manager ? manager->CNT_PLAY_DONE() - startCount_ : 0;
-}
+int AutoPlayer::levelsCompleted() const { return report_ ? report_->levelsCompleted() : 0; }
 
 int AutoPlayer::levelsWanted() const { return wanted_; }
 
 AutoplayResult AutoPlayer::Result(int errors) const {
   AutoplayResult r;
-  r.levelsWanted = wanted_;
-  r.levelsCompleted = levelsCompleted();
-  r.coins = UserData::MONEY(engine());
-  if (const AlbumManager* album = AlbumManager::Existing()) r.albumPhotos = album->countItemAlbum;
-  r.frames = frames_;
+  if (report_) r = report_->Result(errors);
   r.errors = errors;
+  r.levelsWanted = wanted_;
   r.stalled = stalled_;
-  r.kinds = kinds_;
   return r;
 }
 
@@ -102,35 +92,14 @@ void AutoPlayer::Stop(bool stalled) {
   engine().Quit();
 }
 
-std::optional<AutoPlayer::ActionKey> AutoPlayer::CurrentAction() const {
-  MakeUpPanel* screen = Shown<MakeUpPanel>(engine());
-  GameManager* manager = GameManager::Instance();
-  StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
-  if (!screen || !manager || !manager->GetCurCharacter() || !sequencer || !sequencer->curStepMakeUp) return std::nullopt;
-  const auto& steps = sequencer->curStepMakeUp->ListStepsMakeUp;
-  const int step = sequencer->countStep, action = sequencer->countAction();
-  if (step < 0 || step >= int(steps.size())) return std::nullopt;
-  const auto& actions = steps[size_t(step)].ListActions;
-  if (action < 0 || action >= int(actions.size())) return std::nullopt;
-  return ActionKey{GameFlowHooks::Of(engine()).story().GetLevelStory(), step, action, actions[size_t(action)]};
-}
-
 void AutoPlayer::StopStrategy() {
   strategyRun_.Stop();
   strategy_.reset();
 }
 
 void AutoPlayer::FollowAction() {
-  const std::optional<ActionKey> now = CurrentAction();
+  const std::optional<ActionKey> now = CurrentAction(engine());
   if (now == current_) return;
-  // The action left behind is complete when the sequencer went on to another one, or the
-  // level it belonged to is over.
-  if (current_) {
-    StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
-    const bool levelOver = sequencer && sequencer->curStepMakeUp &&
-                           size_t(sequencer->countStep) >= sequencer->curStepMakeUp->ListStepsMakeUp.size();
-    if (now || levelOver) kinds_.insert(std::string(ToString(current_->kind)));
-  }
   StopStrategy();
   if (ctx_->finger().down()) ctx_->finger().Release();
   current_ = now;

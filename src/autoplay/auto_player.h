@@ -15,6 +15,8 @@
 #include "autoplay/action_strategy.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/play_context.h"
+#include "autoplay/current_action.h"
+#include "autoplay/run_report.h"
 #include "autoplay/album/album_player.h"
 #include "autoplay/salon/salon_player.h"
 #include "autoplay/story/story_player.h"
@@ -55,18 +57,10 @@ class AutoPlayer : public Component {
   AutoplayResult Result(int errors) const;
 
  private:
-  // Where the sequencer stands: one value per action of a level being played.
-  struct ActionKey {
-    int level = 0, step = 0, action = 0;
-    TypeOfAction kind = TypeOfAction::None;
-    bool operator==(const ActionKey&) const = default;
-  };
-
   Routine PlayGame();
   // Starts the strategy of the current action when the sequencer has moved on.
   void FollowAction();
   void StopStrategy();
-  std::optional<ActionKey> CurrentAction() const;
   // The buttons a person would tap next, when up and tappable.
   Button* PlayButton() const;
   Button* NextButton() const;
@@ -87,11 +81,9 @@ class AutoPlayer : public Component {
   std::unique_ptr<ActionStrategy> strategy_;
   RoutineHandle strategyRun_;
   std::optional<ActionKey> current_;
-  int startCount_ = 0;
+  RunReport* report_ = nullptr;  // the run as its summary line reports it
   int wanted_ = 0;
   std::optional<ActionKey> stepShotAt_;  // the step end last photographed
-  long frames_ = 0;
-  std::set<std::string> kinds_;  // kinds of the actions completed
   std::string screenShown_;      // the screen photographed last
   bool finished_ = false;
   bool stalled_ = false;

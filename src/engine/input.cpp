@@ -27,6 +27,7 @@ void Input::BeginFrame(Engine&) {
     const PointerEvent e = queue_.front();
     if (hasChanged(e.pointerId)) break;
     queue_.pop_front();
+    if (applied_) applied_(e);
     if (e.pointerId == 0) position_ = e.position;
     Touch* t = Find(e.pointerId);
     switch (e.type) {

@@ -9,6 +9,7 @@
 // in a frame, its next event and every event queued after it wait for the next frame, so
 // the order of events is kept and a new touch begins where the finger landed.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/math.h"
@@ -40,6 +41,9 @@ class Input {
   void Inject(PointerEvent e) { queue_.push_back(e); }
   // Applies one frame's worth of queued events (called by the frame loop).
   void BeginFrame(Engine& engine);
+  // Called with every event as a frame applies it, in order (a session recording listens
+  // here); empty: nobody listens.
+  void SetAppliedObserver(std::function<void(const PointerEvent&)> observer) { applied_ = std::move(observer); }
 
   // Button 0 is the mouse's left button, or the first finger; other buttons never press.
   bool GetMouseButtonDown(int button = 0) const { return button == 0 && down_; }
@@ -59,6 +63,7 @@ class Input {
   Touch* Find(int pointerId);
 
   std::deque<PointerEvent> queue_;
+  std::function<void(const PointerEvent&)> applied_;
   std::vector<Touch> touches_;
   std::vector<Vec2> frameStart_;  // where each touch carried over from the last frame began this one
   Vec2 position_;
