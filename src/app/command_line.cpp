@@ -35,6 +35,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--screenshots", [&](const std::string& v) { cl.screenshots = v; return !v.empty(); }},
       {"--config", [&](const std::string& v) { cl.configFile = v; return !v.empty(); }},
       {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
+      {"--record", [&](const std::string& v) { cl.record = v; return !v.empty(); }},
+      {"--replay", [&](const std::string& v) { cl.replay = v; return !v.empty(); }},
       {"--levels", [&](const std::string& v) { return ParseNumber(v, cl.levels) && cl.levels >= 0; }},
       {"--level", [&](const std::string& v) { return ParseNumber(v, cl.level) && cl.level >= 1; }},
       {"--frames", [&](const std::string& v) { return ParseNumber(v, cl.frames) && cl.frames >= 0; }},
@@ -66,6 +68,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (!cl.record.empty() && !cl.replay.empty()) {
+    error = "--record and --replay cannot go together";
+    return std::nullopt;
+  }
   return cl;
 }
 
@@ -83,6 +89,10 @@ std::string UsageText() {
          "  --config FILE      settings file (JSON), e.g. the SDK hosts\n"
          "  --resources DIR    play and validate the content in DIR instead of the built-in copy\n"
          "  --realtime         pace autoplay to the clock, for watching\n"
+         "  --record FILE      write this session (seed, input, state digests) into FILE\n"
+         "  --replay FILE      play a recorded session back on the fixed step and report where\n"
+         "                     it differs; exit 1 when it does (a fresh data folder unless\n"
+         "                     --data-dir is given)\n"
          "  --frame-times      print a histogram of frame times, start-up time and peak memory\n"
          "                     at the end (headless runs then draw every frame)\n"
          "  --validate         check everything a run needs (templates, data assets, fonts,\n"

@@ -23,6 +23,8 @@ struct CommandLine {
   std::string configFile;      // --config FILE: settings such as the SDK hosts
   std::string resourcesDir;    // --resources DIR: play and validate another copy of the content
   bool realtime = false;       // --realtime: pace autoplay to the clock
+  std::string record;          // --record FILE: write the session into FILE
+  std::string replay;          // --replay FILE: play a recorded session back
   bool frameTimes = false;     // --frame-times: print a histogram of frame times at the end
   bool validate = false;       // --validate: load every template and data asset, exit non-zero on errors
   bool help = false;           // --help

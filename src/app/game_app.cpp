@@ -1,6 +1,9 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,10 +14,13 @@
 #include "app/known_settings.h"
 #include "app/publisher_sdk.h"
 #include "app/register_game.h"
+#include "app/session_facts.h"
+#include "app/session_recorder.h"
 #include "engine/render/screenshots.h"
 #include "autoplay/auto_player.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/error_counter.h"
+#include "autoplay/run_report.h"
 #include "core/sequencer/game_manager.h"
 #include "engine/app_info.h"
 #include "engine/atomic_file.h"
@@ -90,7 +96,8 @@ int GameApp::Validate(const EngineConfig& base) {
 
 int GameApp::Run() {
   // Made before anything else, so that errors of the start-up count too.
-  if (cl_.autoplay) errors_ = std::make_unique<ErrorCounter>();
+  if (cl_.autoplay || !cl_.replay.empty()) errors_ = std::make_unique<ErrorCounter>();
+  if (!cl_.replay.empty() && !PrepareReplay()) return Finish(kExitBadInput, {});
 
   EngineConfig config;
   if (!ReadSettings(config)) return Finish(kExitBadInput, {});
@@ -139,6 +146,12 @@ int GameApp::Start(const EngineConfig& base) {
     return kExitFolderInUse;
   }
   if (!lock_) Log().error("{}; going on without the lock", lockError);
+  // The preferences the session starts from, as they are on disk before anything runs.
+  std::string startingPrefs;
+  if (!cl_.record.empty()) {
+    std::ifstream in(std::filesystem::path(config.dataDir) / Prefs::kFileName, std::ios::binary);
+    if (in) startingPrefs.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   // With the lock held no other game writes here, so every temp file is a leftover.
   if (lock_)
     for (const std::string& stale : RemoveStaleTempFiles(config.dataDir))
@@ -162,18 +175,25 @@ int GameApp::Start(const EngineConfig& base) {
   publisher_->StartServices();
   if (cl_.level > 0 && !StartLevel(*engine_)) return kExitBadInput;
   player_ = cl_.autoplay ? AutoPlayer::Attach(*engine_, {cl_.levels, cl_.seed}) : nullptr;
+  if (!cl_.record.empty() || replay_) runReport_ = RunReport::Attach(*engine_);
+  if (!cl_.record.empty() && !StartRecording(startingPrefs)) return kExitBadInput;
   if (cl_.frameTimes) report_.emplace(kFrameSeconds);
   return kExitOk;
 }
 
 bool GameApp::Frame(bool shown) {
   if (engine_->quitRequested()) return false;
+  if (replay_ && replay_->Finished(frame_)) return false;
   if (report_) report_->BeginFrame();
-  PlatformEvents events = PumpSdlEvents(*engine_);
+  // A replay feeds the recorded input in place of the real devices.
+  PlatformEvents events = replay_ ? replay_->BeginFrame(*engine_, frame_) : PumpSdlEvents(*engine_);
+  if (recorder_) recorder_->BeginFrame(frame_, events);
   publisher_->OnPlatformEvents(events);
   if (events.quit) engine_->Quit();
   if (drawFrames_ && shown) engine_->RequestDraw();
   engine_->Tick(kFrameSeconds);
+  if (recorder_) recorder_->EndFrame(frame_);
+  if (replay_ && !replay_->EndFrame(*engine_, frame_)) return false;
   publisher_->Frame();
   if (report_) report_->EndFrame(engine_->rendererIfMade() ? engine_->rendererIfMade()->framesDrawn() : 0);
   if (++frame_ == 1) Screenshots::Take(*engine_, "first_frame");
@@ -188,19 +208,79 @@ AutoplayResult GameApp::EndPlay() {
   if (report_) std::fprintf(stderr, "%s", report_->Text().c_str());
   AutoplayResult result;
   if (player_) result = player_->Result(0);
+  else if (runReport_) result = runReport_->Result(0);
+  if (recorder_) recorder_->Finish(frame_, nlohmann::json::parse(result.ToJsonLine()));
   return result;
 }
 
+bool GameApp::PrepareReplay() {
+  std::string error;
+  replay_ = SessionPlayer::Load(cl_.replay, error);
+  if (!replay_) {
+    Log().error("--replay {}", error);
+    return false;
+  }
+  const Session& s = replay_->session();
+  if (s.truncated) Log().warn("--replay {}: the session was cut short; it replays up to its last whole line", cl_.replay);
+  if (s.header.game != EngineConfig{}.appVersion)
+    Log().warn("--replay {}: recorded on game {}, this is {}; replaying anyway", cl_.replay, s.header.game,
+               EngineConfig{}.appVersion);
+  const std::string resources = cl_.resourcesDir.empty() ? std::string(RP_RESOURCES_DIR) : cl_.resourcesDir;
+  if (const std::string content = ContentVersion(resources); s.header.content != content)
+    Log().warn("--replay {}: recorded on content {}, this is {}; replaying anyway", cl_.replay, s.header.content,
+               content);
+  cl_.seed = s.header.seed;
+  cl_.size = s.header.size;
+  cl_.level = s.header.level;
+  namespace fs = std::filesystem;
+  // Never the player's own folder: a replay starts from the recorded state.
+  if (cl_.dataDir.empty()) {
+    std::string dir = (fs::temp_directory_path() / "rouge-parlor-replay-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+      Log().error("--replay: cannot make a data folder under {}", fs::temp_directory_path().string());
+      return false;
+    }
+    cl_.dataDir = dir;
+    Log().info("replay: data folder {}", dir);
+  }
+  const fs::path prefs = fs::path(cl_.dataDir) / Prefs::kFileName;
+  std::error_code ec;
+  fs::create_directories(cl_.dataDir, ec);
+  if (!s.header.prefs.is_null() && !fs::exists(prefs, ec)) {
+    std::ofstream out(prefs, std::ios::binary);
+    out << s.header.prefs.dump(1, '\t') << "\n";
+  }
+  return true;
+}
+
+bool GameApp::StartRecording(const std::string& startingPrefs) {
+  SessionHeader header;
+  header.seed = cl_.seed;
+  header.game = engine_->config().appVersion;
+  header.content = ContentVersion(engine_->resources().root());
+  header.size = cl_.size;
+  header.level = cl_.level;
+  if (!startingPrefs.empty()) header.prefs = nlohmann::json::parse(startingPrefs, nullptr, false);
+  if (header.prefs.is_discarded()) header.prefs = nullptr;
+  std::string error;
+  recorder_ = SessionRecorder::Start(*engine_, cl_.record, header, error);
+  if (!recorder_) Log().error("--record {}", error);
+  return recorder_ != nullptr;
+}
+
 int GameApp::Finish(int code, AutoplayResult result) {
+  if (replay_ && replay_->divergedAt() && code == kExitOk) code = kExitFailed;
   // The engine goes first, so that errors of its teardown count too.
+  recorder_.reset();
   player_ = nullptr;
+  runReport_ = nullptr;
   publisher_.reset();
   engine_.reset();
   lock_.reset();
   if (!errors_) return code;
   result.errors = errors_->count();
   PrintSummary(result);
-  if (result.errors > 0) Log().info("autoplay: first error: {}", errors_->first());
+  if (result.errors > 0) Log().info("the run's first error: {}", errors_->first());
   if (code == kExitOk && !result.ok()) code = kExitFailed;
   return code;
 }

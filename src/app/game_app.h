@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_time_report.h"
+#include "app/session_player.h"
 
 namespace rp {
 
@@ -20,6 +21,8 @@ class DataFolderLock;
 class Engine;
 class ErrorCounter;
 class PublisherSdk;
+class RunReport;
+class SessionRecorder;
 struct AutoplayResult;
 struct EngineConfig;
 
@@ -51,6 +54,11 @@ class GameApp {
   int Start(const EngineConfig& config);
   // One frame; false once the game is over. `shown`: the frame reaches the screen.
   bool Frame(bool shown);
+  // --replay: reads the session and takes its seed, size, level and starting preferences
+  // (into a fresh data folder unless one is given); false (logged) when it cannot be read.
+  bool PrepareReplay();
+  // --record: starts the session file; false (logged) when it cannot be written.
+  bool StartRecording(const std::string& startingPrefs);
   // After the last frame: the last screenshot, the saves, the frame times; the run's result.
   AutoplayResult EndPlay();
   // The end of every run: the engine gone, the built-in player's summary line; returns the
@@ -64,6 +72,9 @@ class GameApp {
   std::unique_ptr<PublisherSdk> publisher_;  // made after the engine, ended before it
   std::optional<FrameTimeReport> report_;
   AutoPlayer* player_ = nullptr;
+  RunReport* runReport_ = nullptr;               // a recorded or replayed run's summary
+  std::unique_ptr<SessionRecorder> recorder_;    // --record
+  std::optional<SessionPlayer> replay_;          // --replay
   bool drawFrames_ = false;
   long frame_ = 0;
 };
