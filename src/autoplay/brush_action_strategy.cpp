@@ -64,7 +64,7 @@ Routine BrushActionStrategy::Play(PlayContext& ctx) {
   auto finalListUp = [&] { return picks_ == Picks::FirstAndFinal && DoneButton(ctx) && !TappableTiles(ctx).empty(); };
   // The brush on the face is whichever tool the surface follows: the eye-shadow brush, the
   // thin liner brush it calls in, the second nose brush.
-  auto brushOnFace = [&engine]() -> PaintTool* {
+  auto brushOnFace = []() -> PaintTool* {
     ScratchCardCustom* surface = ScratchCardCustom::Instance();
     GameObject* point = surface ? surface->followTrans.get() : nullptr;
     return point ? point->GetComponent<PaintTool>() : nullptr;
