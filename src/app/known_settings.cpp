@@ -8,6 +8,8 @@ const std::vector<SettingKey>& KnownSettings() {
       {"eventServiceUrl", SettingKey::Type::Text},
       // Base address of the publisher's configuration gateway; empty: no remote configuration.
       {"configGatewayUrl", SettingKey::Type::Text},
+      // The game's store page, opened by the rating popup; empty: the store page of the app id.
+      {"storeUrl", SettingKey::Type::Text},
   };
   return keys;
 }

@@ -163,8 +163,10 @@ float AudioManager::GetMusicVolumn() const { return StoredVolume(engine().prefs(
 float AudioManager::GetSoundVolumn() const { return StoredVolume(engine().prefs(), KEY_SOUND); }
 
 void AudioManager::SetVibration(bool _on) {
+  if (_on == CheckOnVibration()) return;
   if (_on) engine().prefs().DeleteKey(KEY_VIBRATION);
   else engine().prefs().SetInt(KEY_VIBRATION, 1);
+  engine().prefs().Save();  // a change the player made stays made
 }
 
 bool AudioManager::CheckOnVibration() const { return !engine().prefs().HasKey(KEY_VIBRATION); }

@@ -79,7 +79,7 @@ class AudioManager : public SingletonDontDestroy<AudioManager> {
   // The stored slider values (1 when absent).
   float GetMusicVolumn() const;
   float GetSoundVolumn() const;
-  // On deletes "VIBRATION"; off writes 1 under it (the store is not flushed).
+  // On deletes "VIBRATION"; off writes 1 under it; a change is flushed to the store at once.
   void SetVibration(bool _on);
   // True while vibration is on ("VIBRATION" absent).
   bool CheckOnVibration() const;

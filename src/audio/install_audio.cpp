@@ -5,13 +5,18 @@
 #include "audio/audio_feedback.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_music.h"
+#include "audio/language_switcher.h"
 #include "audio/play_click_audio.h"
+#include "audio/set_default_language.h"
+#include "audio/tmpro_localized.h"
 #include "audio/vibrate_button.h"
 #include "audio/vibration_manager.h"
 #include "core/flow/feedback_hook.h"
 #include "core/flow/game_flow_hooks.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/engine.h"
 
 namespace rp {
@@ -32,6 +37,16 @@ void RegisterAudioGameComponents(ComponentRegistry& registry) {
   registry.Add<VibrationManager>("VibrationManager", [](VibrationManager&, FieldReader&) {});
   registry.Add<PlayClickAudio>("PlayClickAudio", [](PlayClickAudio&, FieldReader&) {});
   registry.Add<VibrateButton>("VibrateButton", [](VibrateButton&, FieldReader&) {});
+  registry.Add<SetDefaultLanguage>("SetDefaultLanguage");
+  registry.Add<LanguageSwitcher>("LanguageSwitcher", [](LanguageSwitcher& c, FieldReader& r) {
+    r.ComponentRef("buttonL", c.buttonL);
+    r.ComponentRef("buttonR", c.buttonR);
+    r.ComponentRef("curLanuage", c.curLanuage);
+  });
+  registry.Add<TMProLocalized>("TMProLocalized", [](TMProLocalized& c, FieldReader& r) {
+    r.Read("_localizationKey", c._localizationKey);
+    r.ComponentRef("text", c.text);
+  });
 }
 
 void InstallAudio(Engine& engine) {

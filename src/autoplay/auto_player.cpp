@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "story/text_controller.h"
 #include "ui/end_screens/done_step_panel.h"
 #include "ui/options/make_up_panel.h"
@@ -24,6 +25,10 @@
 namespace rp {
 
 namespace {
+
+// Frames an action has been under way before the player leaves the level in it (its tool
+// has flown in).
+constexpr long kSettleFrames = 90;
 
 // The first of the scene's components of type T that is on screen, or null.
 template <class T>
@@ -46,6 +51,7 @@ void AutoPlayer::Start() {
   story_ = std::make_unique<StoryPlayer>(*ctx_);
   salon_ = std::make_unique<SalonPlayer>(*ctx_);
   album_ = std::make_unique<AlbumPlayer>(*ctx_);
+  popups_ = std::make_unique<PopupPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   report_ = RunReport::Attach(engine());
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -103,6 +109,7 @@ void AutoPlayer::FollowAction() {
   StopStrategy();
   if (ctx_->finger().down()) ctx_->finger().Release();
   current_ = now;
+  actionSince_ = report_ ? report_->frames() : 0;
   if (!now) return;
   ctx_->Progress("level " + std::to_string(now->level) + " step " + std::to_string(now->step + 1) + " action " +
                  std::to_string(now->action + 1) + ": " + std::string(ToString(now->kind)));
@@ -156,6 +163,11 @@ Button* AutoPlayer::DoneButton() const {
   return ctx_->Tappable(done) ? done : nullptr;
 }
 
+bool AutoPlayer::StepPanelUp() const {
+  DoneStepPanel* panel = Shown<DoneStepPanel>(engine());
+  return panel && panel->group && panel->group->alpha > 0;
+}
+
 Button* AutoPlayer::CollectButton() const {
   DoneStepPanel* panel = Shown<DoneStepPanel>(engine());
   Button* collect = panel ? panel->buttonCollect.get() : nullptr;
@@ -173,6 +185,22 @@ Routine AutoPlayer::PlayGame() {
     if (settings_.browseAlbum && browsedAfter_ != levelsCompleted() && album_->AlbumButton()) {
       browsedAfter_ = levelsCompleted();
       co_await album_->Browse();
+      continue;
+    }
+    // The settings, tried once on the home screen.
+    if (popups_->SettingsButton()) {
+      co_await popups_->TrySettings();
+      continue;
+    }
+    // A makeover left part-way once, in an action after its first step, through the quit
+    // popup.
+    if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
+        sequencer && current_ && current_->step >= 1 && report_ &&
+        report_->frames() - actionSince_ > kSettleFrames && !StepPanelUp() && popups_->QuitButton()) {
+      StopStrategy();
+      if (ctx_->finger().down()) ctx_->finger().Release();
+      current_.reset();
+      co_await popups_->QuitLevel();
       continue;
     }
     // Done once back home after the last makeover (a bonus challenge may come first).

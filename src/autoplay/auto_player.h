@@ -6,7 +6,8 @@
 // stops after the makeovers it was asked for (all story levels when asked for 0) and quits
 // the game the normal way; when nothing moves on for a minute of game time the watchdog
 // logs which action stalled and quits too. A screenshot is taken of every screen it meets
-// and at the end of each step.
+// and at the end of each step. Once in a run it tries the settings on the home screen and
+// leaves a makeover part-way through the quit popup, then plays that level on.
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "autoplay/current_action.h"
 #include "autoplay/run_report.h"
 #include "autoplay/album/album_player.h"
+#include "autoplay/popups/popup_player.h"
 #include "autoplay/salon/salon_player.h"
 #include "autoplay/story/story_player.h"
 #include "core/data/type_of_action.h"
@@ -66,6 +68,8 @@ class AutoPlayer : public Component {
   Button* NextButton() const;
   Button* DoneButton() const;
   Button* CollectButton() const;
+  // The step-done panel is up (or on its way up or down).
+  bool StepPanelUp() const;
   Button* EndCollectButton() const;
   // Photographs a screen the first time it shows after another one.
   void PhotographScreens();
@@ -76,12 +80,14 @@ class AutoPlayer : public Component {
   std::unique_ptr<StoryPlayer> story_;
   std::unique_ptr<SalonPlayer> salon_;
   std::unique_ptr<AlbumPlayer> album_;
+  std::unique_ptr<PopupPlayer> popups_;
   int shoppedAfter_ = 0;  // makeovers completed when the player last shopped
   int browsedAfter_ = 0;  // makeovers completed when the player last opened the album
   std::unique_ptr<ActionStrategy> strategy_;
   RoutineHandle strategyRun_;
   std::optional<ActionKey> current_;
   RunReport* report_ = nullptr;  // the run as its summary line reports it
+  long actionSince_ = 0;         // the frame current_ began
   int wanted_ = 0;
   std::optional<ActionKey> stepShotAt_;  // the step end last photographed
   std::string screenShown_;      // the screen photographed last

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "ui/coins/claim_coin_effect.h"
@@ -21,6 +22,14 @@
 #include "ui/options/option.h"
 #include "ui/options/option_make_up_handle.h"
 #include "ui/options/scroll_view_option.h"
+#include "ui/popups/no_internet_panel.h"
+#include "ui/popups/noti_panel.h"
+#include "ui/popups/noti_permission.h"
+#include "ui/popups/quit_panel.h"
+#include "ui/popups/rate_panel.h"
+#include "ui/popups/setting_panel.h"
+#include "ui/popups/star_rate.h"
+#include "ui/popups/toogle_setting.h"
 #include "ui/screens/anim_ui.h"
 #include "ui/screens/home_panel.h"
 #include "ui/screens/hover_button.h"
@@ -44,6 +53,54 @@ void ReadEase(FieldReader& r, const char* key, Ease& out) {
   const std::string& name = j->get_ref<const std::string&>();
   if (std::optional<Ease> ease = EaseFromName(name)) out = *ease;
   else r.Error(key, "no such ease \"" + name + "\"");
+}
+
+// The popup base's fields, shared by every popup.
+void ReadPopup(Popup& c, FieldReader& r) {
+  r.ComponentRef("canvasGroup", c.canvasGroup);
+  r.ComponentRef("board", c.board);
+  r.ComponentRef("blackBG", c.blackBG);
+  r.Read("timeTransition", c.timeTransition);
+  r.Read("unScaleTime", c.unScaleTime);
+}
+
+void RegisterPopups(ComponentRegistry& registry) {
+  registry.Add<SettingPanel>("SettingPanel", [](SettingPanel& c, FieldReader& r) {
+    ReadPopup(c, r);
+    r.ComponentRef("sliderMusic", c.sliderMusic);
+    r.ComponentRef("sliderSound", c.sliderSound);
+    r.ComponentRef("toogleVibration", c.toogleVibration);
+    r.ComponentRef("buttonBG", c.buttonBG);
+    r.ComponentRef("buttonOK", c.buttonOK);
+  });
+  registry.Add<ToogleSetting>("ToogleSetting", [](ToogleSetting& c, FieldReader& r) {
+    r.ComponentRef("noteGreen", c.noteGreen);
+    r.ComponentRef("noteGray", c.noteGray);
+  });
+  registry.Add<QuitPanel>("QuitPanel", [](QuitPanel& c, FieldReader& r) {
+    ReadPopup(c, r);
+    r.ComponentRef("buttonExit", c.buttonExit);
+    r.ComponentRef("buttonCancel", c.buttonCancel);
+    r.ComponentRef("buttonQuit", c.buttonQuit);
+  });
+  registry.Add<NotiPanel>("NotiPanel", [](NotiPanel& c, FieldReader& r) {
+    ReadPopup(c, r);
+    r.ComponentRef("text", c.text);
+  });
+  registry.Add<RatePanel>("RatePanel", [](RatePanel& c, FieldReader& r) {
+    ReadPopup(c, r);
+    r.ComponentRef("btnExit", c.btnExit);
+    r.ComponentRef("btnRate", c.btnRate);
+    r.Read("starNeedToRate", c.starNeedToRate);
+  });
+  registry.Add<StarRate>("StarRate", [](StarRate& c, FieldReader& r) { r.ComponentRef("grayStar", c.grayStar); });
+  registry.Add<NoInternetPanel>("NoInternetPanel", [](NoInternetPanel& c, FieldReader& r) {
+    r.ComponentRef("_group", c._group);
+    r.ComponentRef("_connectBtn", c._connectBtn);
+    r.Read("_timeToCheckNetwork", c._timeToCheckNetwork);
+    r.Read("SHOW_POPUP_NO_INTERNET", c.SHOW_POPUP_NO_INTERNET);
+  });
+  registry.Add<NotiPermission>("NotiPermission");
 }
 
 }  // namespace
@@ -136,6 +193,7 @@ void RegisterUiGameComponents(ComponentRegistry& registry) {
     r.Read("maxScale", c.maxScale);
   });
   registry.Add<SaveNotice>("SaveNotice");
+  RegisterPopups(registry);
 }
 
 }  // namespace rp

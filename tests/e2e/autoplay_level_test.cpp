@@ -48,7 +48,8 @@ using test::TempDir;
 
 // One run of the game in this process: the engine, the main scene and the built-in player.
 struct InProcessRun {
-  explicit InProcessRun(const fs::path& dataDir, bool draw = false, const fs::path& shots = {}) {
+  explicit InProcessRun(const fs::path& dataDir, bool draw = false, const fs::path& shots = {},
+                        AutoPlayer::Settings settings = {1, 7}) {
     EngineConfig config;
     config.headless = true;
     config.createRenderer = draw;
@@ -57,7 +58,7 @@ struct InProcessRun {
     RegisterGame(*engine);
     Screenshots::SetFolder(*engine, shots.string());
     loaded = Instantiate(*engine, "Scenes/Main") != nullptr;
-    player = AutoPlayer::Attach(*engine, {1, 7});
+    player = AutoPlayer::Attach(*engine, settings);
   }
   // Ticks until the game quits (or the cap); `each` runs after every frame.
   void Play(const std::function<void()>& each = {}) {
@@ -133,7 +134,8 @@ TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
   const std::vector<std::string> expected = {
       "001_loading.png",        "002_story_1_line_1.png", "003_story_1_line_2.png", "004_story_1_line_3.png",
       "005_makeover_level_1.png", "006_help_her_1.png",   "007_after_step_1.png",   "008_step_done_1.png",
-      "009_after_step_2.png",   "010_step_done_2.png",    "011_photo_screen.png",   "012_end_screen.png"};
+      "009_after_step_2.png",   "010_step_done_2.png",    "011_photo_screen.png",   "012_end_screen.png",
+      "013_settings.png",       "014_settings_next_language.png"};
   EXPECT_EQ(names, expected);
   for (const std::string& file : Screenshots::Taken(*run.engine)) {
     std::string error;
@@ -192,12 +194,12 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
       "001_first_frame.png",    "002_loading.png",        "003_story_1_line_1.png",   "004_story_1_line_2.png",
       "005_story_1_line_3.png", "006_makeover_level_1.png", "007_help_her_1.png",     "008_after_step_1.png",
       "009_step_done_1.png",    "010_after_step_2.png",   "011_step_done_2.png",      "012_photo_screen.png",
-      "013_end_screen.png",     "014_last_frame.png"};
+      "013_end_screen.png",     "014_settings.png",       "015_settings_next_language.png", "016_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
-  // A second run plays every story level: the one left (level 2), then, past the last one,
-  // the home screen says "See you soon" over the story list and the player picks level 1
-  // from it again.
+  // A second run plays every story level: the one left (level 2), which it leaves once through
+  // the quit popup and starts again, then, past the last one, the home screen says "See you
+  // soon" over the story list and the player picks level 1 from it again.
   GameProcess again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
   EXPECT_EQ(again.exitCode, 0) << again.stderrText;
   ASSERT_EQ(again.stdoutLines.size(), 1u);
@@ -212,6 +214,36 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   Engine stored(config);
   EXPECT_EQ(stored.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 3);
   EXPECT_EQ(stored.prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 3);
+  EXPECT_EQ(stored.prefs().GetInt("COUNT_FAIL_LEVEL_X0", 0), 2) << "one quit at analytics level 0";
+  EXPECT_NE(again.stderrText.find("analytics level fail 0 count=1"), std::string::npos);
+}
+
+TEST(AutoplayLevel, TriesTheSettingsAndLeavesALevelOnceThroughTheQuitPopup) {
+  TempDir data("popups");
+  InProcessRun run(data.path(), false, {}, {2, 7});
+  ASSERT_TRUE(run.loaded);
+  Prefs& prefs = run.engine->prefs();
+  float quietest = 1;
+  bool vibrationOff = false, otherLanguage = false;
+  run.Play([&] {
+    quietest = std::min(quietest, prefs.GetFloat("MUSIC", 1));
+    vibrationOff = vibrationOff || prefs.HasKey("VIBRATION");
+    otherLanguage = otherLanguage || prefs.GetString("SAVE_LANGUAGE", "English") != "English";
+  });
+  EXPECT_EQ(run.player->levelsCompleted(), 2);
+  EXPECT_EQ(run.errors.count(), 0) << "first error: " << run.errors.first();
+  EXPECT_LT(quietest, 0.5f) << "the music slider was moved";
+  EXPECT_TRUE(vibrationOff);
+  EXPECT_TRUE(otherLanguage);
+  // ... and the settings are as they were.
+  EXPECT_NEAR(prefs.GetFloat("MUSIC", 0), 1, 0.02f);
+  EXPECT_FALSE(prefs.HasKey("VIBRATION"));
+  EXPECT_EQ(prefs.GetString("SAVE_LANGUAGE"), "English");
+  // Level 2 was left once and finished after all, from where it was left.
+  EXPECT_EQ(prefs.GetInt("COUNT_FAIL_LEVEL_X0", 0), 2);
+  const DataIdSaveMakeUp* record = SaveProgressMakeUp::Instance()->GetDataSaveMakeUpByLevel(2);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->progress, 100);
 }
 
 }  // namespace

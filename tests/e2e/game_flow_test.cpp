@@ -42,6 +42,7 @@ struct EventLog : IGameAnalytics {
     events.push_back("level start " + std::to_string(level) + " coins=" + std::to_string(coins));
   }
   void LogLevelComplete(int, int) override {}
+  void LogLevelFail(int, int) override {}
   std::vector<std::string> events;
 };
 

@@ -55,6 +55,7 @@ struct StoryCalls : IGameAnalytics, IFeedback, IStepDonePanel {
     calls.push_back("level_start " + std::to_string(level) + " " + std::to_string(coins));
   }
   void LogLevelComplete(int, int) override {}
+  void LogLevelFail(int, int) override {}
   void PlaySoundEffect(const std::string& name) override { calls.push_back("sound " + name); }
   void VibrationLight() override { ++vibrations; }
   void LoadDataIcon() override { calls.push_back("StartGame"); }

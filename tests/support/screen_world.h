@@ -71,6 +71,9 @@ struct Recorder : IGameAnalytics, IPublisherLog, IFeedback {
   void LogLevelAchieved(int, int) override {}
   void LogLevelStart(int, int) override {}
   void LogLevelComplete(int, int) override {}
+  void LogLevelFail(int level, int failCount) override {
+    events.push_back("level_fail level=" + std::to_string(level) + " count=" + std::to_string(failCount));
+  }
   void SendAdLog(AdLogType type, const std::string& where, int level) override {
     records.push_back("ad " + std::to_string(int(type)) + " " + where + " " + std::to_string(level));
   }

@@ -24,4 +24,8 @@ void DefaultGameAnalytics::LogLevelComplete(int level, int seconds) {
   Log().info("analytics level complete {} time={}", level, seconds);
 }
 
+void DefaultGameAnalytics::LogLevelFail(int level, int failCount) {
+  Log().info("analytics level fail {} count={}", level, failCount);
+}
+
 }  // namespace rp

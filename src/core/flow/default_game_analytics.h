@@ -17,6 +17,8 @@ class DefaultGameAnalytics : public IGameAnalytics {
   void LogLevelStart(int level, int coins) override;
   // `analytics level complete 2 time=95`
   void LogLevelComplete(int level, int seconds) override;
+  // `analytics level fail 5 count=2`
+  void LogLevelFail(int level, int failCount) override;
 };
 
 }  // namespace rp

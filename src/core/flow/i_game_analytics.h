@@ -23,6 +23,9 @@ class IGameAnalytics {
   virtual void LogLevelStart(int level, int coins) = 0;
   // A story level's makeover is complete after `seconds` of play.
   virtual void LogLevelComplete(int level, int seconds) = 0;
+  // The player quit a makeover: the analytics level counter and how often a level of that
+  // count was quit before (1 the first time).
+  virtual void LogLevelFail(int level, int failCount) = 0;
 };
 
 }  // namespace rp

@@ -21,4 +21,8 @@ std::string LevelLabel(Engine& engine, int _level) { return WordAndNumber(engine
 
 std::string CollectLabel(Engine& engine, int _coins) { return WordAndNumber(engine, "Collect", _coins); }
 
+std::string SeeYouSoonText(Engine& engine) {
+  return Localization::Of(engine).GetTranslationOr("SeeYouSoon", "See you soon");
+}
+
 }  // namespace rp

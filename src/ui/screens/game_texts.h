@@ -1,14 +1,19 @@
 #pragma once
-// The texts the screens build from a number: "Level 3" (home, story list, salon items) and
-// "Collect 50" (step-done and end screens, bonus result), in the player's language, or in
-// English when the language has no such text.
+// The texts the screens build in code: "Level 3" (home, story list, salon items), "Collect
+// 50" (step-done and end screens, bonus result) and "See you soon" (home, past the last
+// level), in the player's language, or in English when the language has no such text.
+#include <array>
 #include <string>
 
 namespace rp {
 
 class Engine;
 
+// The table keys these come from.
+inline constexpr std::array<const char*, 3> kCodeTextKeys = {"Level", "Collect", "SeeYouSoon"};
+
 std::string LevelLabel(Engine& engine, int _level);
 std::string CollectLabel(Engine& engine, int _coins);
+std::string SeeYouSoonText(Engine& engine);
 
 }  // namespace rp

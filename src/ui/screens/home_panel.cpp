@@ -92,7 +92,7 @@ void HomePanel::OnClickStart() {
   if (!game || !ui) return;
   const int level = GameFlowHooks::Of(engine()).story().GetCurrentLevelStory();
   if (level > game->NUMBER_CHARATER()) {
-    ui->ShowNoti("See you soon");
+    ui->ShowNoti(SeeYouSoonText(engine()));
     if (const auto& open = ScreenHooks::Of(engine()).openStoryList) open();
     return;
   }

@@ -25,7 +25,7 @@ struct ScreenHooks {
   std::function<void()> openAlbum;                   // the photo album
   std::function<void()> spawnAlbumItems;             // the album's items, made while loading
   std::function<void()> startBonusLevel;             // the bonus challenge, when one is due
-  std::function<void(const std::string& _text)> showNoti;  // a short notification
+  std::function<void(const std::string& _text)> showNoti;  // a short notification (else the popup)
   std::function<void()> loadingDone;                 // the loading bar is full (the ads start)
   // A level asked for when the game was started (--level N), played once loading is done
   // instead of the first launch's story or the home screen; true when it was.

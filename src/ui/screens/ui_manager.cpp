@@ -11,6 +11,7 @@
 #include "ui/coins/coin_panel.h"
 #include "ui/end_screens/done_step_panel.h"
 #include "ui/end_screens/end_make_up_panel.h"
+#include "ui/popups/noti_panel.h"
 #include "ui/screens/i_ui_panels.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/transition_panel.h"
@@ -125,7 +126,12 @@ void UIManager::ShowHepHer(Vec3 _position) {
 
 void UIManager::ShowNoti(const std::string& _text) {
   ScreenHooks& hooks = ScreenHooks::Of(engine());
-  if (hooks.showNoti) hooks.showNoti(_text);
+  if (hooks.showNoti) {
+    hooks.showNoti(_text);
+    return;
+  }
+  GameObject* panel = Panel("NotiPanel");
+  if (NotiPanel* noti = panel ? panel->GetComponent<NotiPanel>() : nullptr) noti->Show(_text);
   else Log().info("notification: {}", _text);
 }
 

@@ -53,7 +53,8 @@ class UIManager : public SingletonDontDestroy<UIManager> {
 
   // The help-her plea at a position (the story's panel).
   void ShowHepHer(Vec3 _position);
-  // A short notification (the notification popup; the debug log until it exists).
+  // A short notification: through ScreenHooks::showNoti when set, else the notification
+  // popup ("NotiPanel"), else the debug log.
   void ShowNoti(const std::string& _text);
   // The fade transition: `callback` runs once while the screen is black.
   void ActiveTransitionByFade(std::function<void()> callback);

@@ -64,6 +64,7 @@ struct FlowRecorder : IGameAnalytics, IPublisherLog, IStepDonePanel, IStoryLevel
   void LogLevelComplete(int l, int seconds) override {
     calls->push_back("level complete " + std::to_string(l) + " " + std::to_string(seconds));
   }
+  void LogLevelFail(int, int) override {}
   void SendLevelLog(int l, const std::string& d, LevelLogStatus st, int dur, int wave) override {
     calls->push_back("KLevelLog " + std::to_string(l) + " " + d + " " + std::to_string(int(st)) + " " +
                      std::to_string(dur) + " " + std::to_string(wave));
