@@ -210,6 +210,7 @@ AutoplayResult GameApp::EndPlay() {
   if (player_) result = player_->Result(0);
   else if (runReport_) result = runReport_->Result(0);
   if (recorder_) recorder_->Finish(frame_, nlohmann::json::parse(result.ToJsonLine()));
+  if (replay_) replay_->CheckEnd(frame_, nlohmann::json::parse(result.ToJsonLine()));
   return result;
 }
 
@@ -241,7 +242,7 @@ bool GameApp::PrepareReplay() {
       return false;
     }
     cl_.dataDir = dir;
-    Log().info("replay: data folder {}", dir);
+    replayFolder_ = dir;
   }
   const fs::path prefs = fs::path(cl_.dataDir) / Prefs::kFileName;
   std::error_code ec;
@@ -277,6 +278,11 @@ int GameApp::Finish(int code, AutoplayResult result) {
   publisher_.reset();
   engine_.reset();
   lock_.reset();
+  // A replay's own folder goes with it; --data-dir keeps what a replay stored.
+  if (!replayFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(replayFolder_, ec);
+  }
   if (!errors_) return code;
   result.errors = errors_->count();
   PrintSummary(result);

@@ -68,6 +68,7 @@ class GameApp {
   CommandLine cl_;
   std::unique_ptr<ErrorCounter> errors_;  // first made, last gone: it counts the engine's errors
   std::unique_ptr<DataFolderLock> lock_;  // held until the engine is gone
+  std::string replayFolder_;  // the fresh data folder a replay made for itself
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<PublisherSdk> publisher_;  // made after the engine, ended before it
   std::optional<FrameTimeReport> report_;

@@ -48,4 +48,16 @@ bool SessionPlayer::EndFrame(Engine& engine, long frame) {
   return false;
 }
 
+bool SessionPlayer::CheckEnd(long frame, nlohmann::json summary) {
+  if (!session_.end || diverged_) return true;
+  nlohmann::json recorded = *session_.end;
+  recorded.erase("errors");
+  summary.erase("errors");
+  if (summary == recorded) return true;
+  diverged_ = frame;
+  Log().error("replay: the run ends differently from the recording: recorded {}, now {}", recorded.dump(),
+              summary.dump());
+  return false;
+}
+
 }  // namespace rp

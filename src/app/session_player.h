@@ -26,6 +26,9 @@ class SessionPlayer {
   // The end of frame `frame`: false when the game state differs from the recording's
   // digest of that frame (logged as an error naming the frame and both states).
   bool EndFrame(Engine& engine, long frame);
+  // The end of the replay, with the run's summary: false when the recording ended with
+  // another summary (the errors counted aside: they are told apart in the log).
+  bool CheckEnd(long frame, nlohmann::json summary);
   // Every recorded frame has been played (`frame` frames so far).
   bool Finished(long frame) const { return frame >= session_.frames; }
   // The frame where the replay first differed, if it did.

@@ -81,5 +81,21 @@ TEST(SessionReplay, AChangedToolThresholdIsReportedAtTheFrameWhereTheGameFirstDi
   ASSERT_EQ(changed.stdoutLines.size(), 1u) << "the summary line, also at a divergence";
 }
 
+TEST(SessionReplay, ARunThatEndsWithOtherCoinsThanTheRecordingFails) {
+  Recorded recorded;
+  // The same session, but its last line says the run ended with one coin more.
+  std::string text = ReadText(recorded.session);
+  const size_t end = text.rfind("{\"end\":");
+  ASSERT_NE(end, std::string::npos);
+  nlohmann::json last = nlohmann::json::parse(text.substr(end));
+  last["end"]["coins"] = last["end"]["coins"].get<int>() + 1;
+  std::ofstream(recorded.session, std::ios::binary) << text.substr(0, end) << last.dump() << "\n";
+
+  test::GameProcess replay = recorded.Replay("other_end");
+  EXPECT_EQ(replay.exitCode, 1);
+  EXPECT_NE(replay.stderrText.find("the run ends differently from the recording"), std::string::npos)
+      << replay.stderrText;
+}
+
 }  // namespace
 }  // namespace rp
