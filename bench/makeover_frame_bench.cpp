@@ -23,7 +23,7 @@ namespace {
 constexpr Vec2i kScreen{1080, 1920};
 
 struct MakeoverScreen {
-  MakeoverScreen() : engine(Config()) {
+  explicit MakeoverScreen(bool plain) : engine(Config(plain)) {
     RegisterGame(engine);
     ok = Instantiate(engine, "Scenes/Main") != nullptr && engine.renderer();
     engine.Tick(1.0f / 60);
@@ -33,19 +33,22 @@ struct MakeoverScreen {
     // Two seconds of play: the camera has framed the face and the first tool has flown in.
     for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60);
   }
-  static EngineConfig Config() {
+  static EngineConfig Config(bool plain) {
     EngineConfig c;
     c.headless = true;
     c.createRenderer = true;
     c.windowSize = kScreen;
+    c.plainPictures = plain;
     return c;
   }
   Engine engine;
   bool ok = false;
 };
 
+// Arg 0: --plain-pictures (whole canvases, everything drawn), as before the pictures were
+// compiled; arg 1: as the game draws now.
 void BM_MakeoverFrame_Draw1080x1920(benchmark::State& state) {
-  MakeoverScreen screen;
+  MakeoverScreen screen(state.range(0) == 0);
   if (!screen.ok) {
     state.SkipWithError("the makeover screen could not be built");
     return;
@@ -56,9 +59,10 @@ void BM_MakeoverFrame_Draw1080x1920(benchmark::State& state) {
   const FrameStats& stats = renderer.backend().frameStats();
   state.counters["fill"] = stats.pixelsFilled / (double(kScreen.x) * double(kScreen.y));
   state.counters["draws"] = double(stats.draws);
-  if (auto* sdl = dynamic_cast<SdlRenderBackend*>(&renderer.backend())) state.SetLabel(sdl->rendererName());
+  if (auto* sdl = dynamic_cast<SdlRenderBackend*>(&renderer.backend()))
+    state.SetLabel(sdl->rendererName() + (state.range(0) == 0 ? ", plain pictures" : ", compiled pictures"));
 }
-BENCHMARK(BM_MakeoverFrame_Draw1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MakeoverFrame_Draw1080x1920)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `state.range(0)` opaque full-screen quads blended into a 1080x1920 target with SDL's own
 // calls, then one pixel read back to wait for the driver: what a fill of N screens costs.

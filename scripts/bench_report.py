@@ -77,36 +77,47 @@ def summary(stdout):
     return json.loads(stdout.strip().splitlines()[-1])
 
 
-def game_figures():
-    print("bench: the game's measured runs", file=sys.stderr)
+def measure(extra):
+    """The measured runs in one mode (`extra`: [] or ["--plain-pictures"])."""
     starts = []
     for _ in range(5):
-        _, _, _, err = run_game(["--frames", "1", "--frame-times"])
+        _, _, _, err = run_game(["--frames", "1", "--frame-times"] + extra)
         starts.append(frame_times(err)["firstDrawMs"])
-    wall, plain_peak, out, _ = run_game(["--autoplay"])
+    wall, plain_peak, out, _ = run_game(["--autoplay"] + extra)
     played = summary(out)
-    speed = played["frames"] * FRAME / wall
-    _, _, out, err = run_game(["--autoplay", "--frame-times"])
+    _, _, out, err = run_game(["--autoplay", "--frame-times"] + extra)
     drawn = frame_times(err)
     levels = max(summary(out)["levelsCompleted"], 1)
-    _, _, _, err = run_game(["--autoplay", "--frame-times", "--size", "1080x1920"])
-    drawn_big = frame_times(err)
-    return [
-        ("start-up to the first drawn frame (headless, warm; median of 5)", f"{statistics.median(starts):.0f} ms",
-         "≤ 150 ms"),
-        (f"peak memory, autoplay of every level ({levels}) drawing every frame at 540x960",
-         f"{drawn['peakMemoryMB']:.0f} MB ({drawn['firstFrameMemoryMB']:.0f} MB after the first frame, "
-         f"{(drawn['peakMemoryMB'] - drawn['firstFrameMemoryMB']) / levels:.0f} MB a level)", "≤ 150 MB, < 15 MB a level"),
-        ("the same at 1080x1920", f"{drawn_big['peakMemoryMB']:.0f} MB", "≤ 150 MB"),
-        ("the same without drawing", f"{plain_peak:.0f} MB", "≤ 150 MB"),
-        ("longest frame, autoplay drawing every frame at 540x960 (level load included)",
-         f"{drawn['longestMs']:.1f} ms (frame {drawn['longestFrame']}), {drawn['over33Ms']} over 33 ms, "
-         f"median {drawn['p50Ms']:.1f} ms", "≤ 33 ms"),
-        ("the same at 1080x1920", f"{drawn_big['longestMs']:.1f} ms, {drawn_big['over33Ms']} over 33 ms, "
-         f"median {drawn_big['p50Ms']:.1f} ms", "≤ 33 ms"),
-        ("headless autoplay without drawing", f"{speed:.0f}x real time ({played['frames']} frames in {wall:.2f} s)",
-         "≥ 100x"),
+    _, _, _, err = run_game(["--autoplay", "--frame-times", "--size", "1080x1920"] + extra)
+    big = frame_times(err)
+    return {
+        "start": f"{statistics.median(starts):.0f} ms",
+        "peak": f"{drawn['peakMemoryMB']:.0f} MB ({drawn['firstFrameMemoryMB']:.0f} MB after the first frame, "
+                f"{(drawn['peakMemoryMB'] - drawn['firstFrameMemoryMB']) / levels:.0f} MB a level)",
+        "peakBig": f"{big['peakMemoryMB']:.0f} MB",
+        "peakPlain": f"{plain_peak:.0f} MB",
+        "longest": f"{drawn['longestMs']:.1f} ms (frame {drawn['longestFrame']}), {drawn['over33Ms']} over 33 ms, "
+                   f"median {drawn['p50Ms']:.1f} ms",
+        "longestBig": f"{big['longestMs']:.1f} ms, {big['over33Ms']} over 33 ms, median {big['p50Ms']:.1f} ms",
+        "speed": f"{played['frames'] * FRAME / wall:.0f}x real time ({played['frames']} frames in {wall:.2f} s)",
+        "levels": levels,
+    }
+
+
+def game_figures():
+    print("bench: the game's measured runs, with --plain-pictures and as it plays", file=sys.stderr)
+    before, after = measure(["--plain-pictures"]), measure([])
+    rows = [
+        ("start-up to the first drawn frame (headless, warm; median of 5)", "start", "≤ 150 ms"),
+        (f"peak memory, autoplay of every level ({after['levels']}) drawing every frame at 540x960", "peak",
+         "≤ 150 MB, < 15 MB a level"),
+        ("the same at 1080x1920", "peakBig", "≤ 150 MB"),
+        ("the same without drawing", "peakPlain", "≤ 150 MB"),
+        ("longest frame, autoplay drawing every frame at 540x960 (level load included)", "longest", "≤ 33 ms"),
+        ("the same at 1080x1920", "longestBig", "≤ 33 ms"),
+        ("headless autoplay without drawing", "speed", "≥ 100x"),
     ]
+    return [(what, before[key], after[key], target) for what, key, target in rows]
 
 
 def format_time(value, unit):
@@ -131,10 +142,14 @@ def table(game, benches):
         f"load average {load}; other builds share the machine, so times are upper bounds and ratios hold within one "
         "run). Targets from DESIGN.md section 10.",
         "",
-        "| measured run of the game | figure | target |",
-        "|---|---|---|",
+        "The game's runs are measured twice in the same run: with `--plain-pictures` (every picture decoded",
+        "whole from its SVG source when loaded, kept, and drawn whole; nothing skipped; nothing loaded ahead: the",
+        "game as it drew before its pictures were compiled) and as the game plays now.",
+        "",
+        "| measured run of the game | with `--plain-pictures` | now | target |",
+        "|---|---|---|---|",
     ]
-    lines += [f"| {what} | {figure} | {target} |" for what, figure, target in game]
+    lines += [f"| {what} | {before} | {after} | {target} |" for what, before, after, target in game]
     lines += ["", "| benchmark | wall | CPU | counters |", "|---|---|---|---|"]
     for program, name, real, cpu, unit, label, extra in benches:
         counters = ", ".join(f"{k} {format_counter(v)}" for k, v in sorted(extra.items()))

@@ -46,6 +46,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   const std::map<std::string, bool*> switches = {
       {"--headless", &cl.headless}, {"--autoplay", &cl.autoplay}, {"--realtime", &cl.realtime},
       {"--frame-times", &cl.frameTimes},
+      {"--plain-pictures", &cl.plainPictures},
       {"--validate", &cl.validate}, {"--help", &cl.help},
   };
   for (size_t i = 0; i < args.size(); ++i) {
@@ -95,6 +96,8 @@ std::string UsageText() {
          "                     --data-dir is given)\n"
          "  --frame-times      print a histogram of frame times, start-up time and peak memory\n"
          "                     at the end (headless runs then draw every frame)\n"
+         "  --plain-pictures   draw pictures as before the build compiled them: decoded whole\n"
+         "                     from their sources, nothing skipped (to measure the difference)\n"
          "  --validate         check everything a run needs (templates, data assets, fonts,\n"
          "                     scenes, every level playable to its end); exit 1 on any error\n";
 }

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string record;          // --record FILE: write the session into FILE
   std::string replay;          // --replay FILE: play a recorded session back
   bool frameTimes = false;     // --frame-times: print a histogram of frame times at the end
+  bool plainPictures = false;  // --plain-pictures: pictures as before the build compiled them (for measuring)
   bool validate = false;       // --validate: load every template and data asset, exit non-zero on errors
   bool help = false;           // --help
 };

@@ -134,6 +134,7 @@ int GameApp::Start(const EngineConfig& base) {
   EngineConfig config = base;
   config.headless = cl_.headless;
   config.createRenderer = true;
+  config.plainPictures = cl_.plainPictures;
   config.windowSize = cl_.size;
   config.dataDir = cl_.dataDir;
   AppInfo::ApplyDeviceDefaults(config);

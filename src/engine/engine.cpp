@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/physics2d.h"
 #include "engine/prefs.h"
+#include "engine/render/picture_preload.h"
 #include "engine/render/renderer.h"
 #include "engine/render_driver_pin.h"
 #include "engine/resources.h"
@@ -24,21 +25,24 @@ Engine* Engine::Current() { return gCurrent; }
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = gCurrent;
   gCurrent = this;
-  resources_ = std::make_unique<Resources>(config_.resourcesDir, config_.picturesDir);
-  resources_->trimPictures = config_.trimPictures;
+  resources_ = std::make_unique<Resources>(config_.resourcesDir, config_.plainPictures ? "" : config_.picturesDir);
+  resources_->trimPictures = config_.trimPictures && !config_.plainPictures;
   prefs_ = std::make_unique<Prefs>(config_.dataDir);
   audio_ = std::make_unique<Audio>(*this);
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<Physics2D>(*this);
   tweens_ = std::make_unique<TweenManager>();
   routines_ = std::make_unique<Routines>(*this);
+  preload_ = std::make_unique<PicturePreload>(*this);
   // A window is opened at once; a headless engine makes its renderer when first asked.
-  if (config_.createRenderer && !config_.headless) renderer();
+  if (config_.createRenderer && (!config_.headless || config_.plainPictures)) renderer();
   scene_ = std::make_unique<Scene>(*this);
   RegisterEngineComponents(Service<ComponentRegistry>());
 }
 
 Engine::~Engine() {
+  // The preload's worker reads the resources: it stops before anything goes.
+  preload_.reset();
   // The scene goes first: its OnDisable/OnDestroy hooks may still use every subsystem.
   scene_.reset();
   routines_.reset();
@@ -79,6 +83,7 @@ void Engine::Tick(float dt) {
   input_->BeginFrame(*this);
   UiEventSystem::Of(*this).Process();
   resources_->PumpAsync();
+  preload_->Pump();
   scene_->RunStarts();
   RunFixedSteps();
 

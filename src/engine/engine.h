@@ -26,6 +26,7 @@ class Routines;
 class Resources;
 class Prefs;
 class Renderer;
+class PicturePreload;
 
 // The compiled pictures this build made (tools/pictures), or none.
 #ifdef RP_PICTURES_DIR
@@ -41,6 +42,10 @@ struct EngineConfig {
   std::string resourcesDir;      // authored content; empty: the built-in resources folder
   std::string picturesDir = kBuiltPicturesDir;  // compiled pictures; empty: draw from the sources
   bool trimPictures = true;      // pictures keep only their content (false: whole canvases)
+  // Pictures as the game drew them before the build compiled them, for measuring what that
+  // saves: each decoded whole from its source when loaded and kept, nothing hidden skipped,
+  // nothing loaded ahead, the headless renderer made at once.
+  bool plainPictures = false;
   std::string dataDir;           // preferences, saves, album; empty: kept in memory (tests)
   std::string appVersion = "0.1.0";
   std::string appIdentifier = "com.rougeparlor.game";
@@ -75,6 +80,8 @@ class Engine {
   // is first drawn or captured, since the game never needs one otherwise). Null when the
   // engine draws nothing (createRenderer off) or no renderer can be made.
   Renderer* renderer();
+  // Loads sets of pictures off the main thread (a level coming up under a transition).
+  PicturePreload& preload() { return *preload_; }
   // The renderer if it has been made, without making it.
   Renderer* rendererIfMade() { return renderer_.get(); }
   // Size of the drawn output in pixels: the renderer's, or the configured window size
@@ -125,6 +132,7 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PicturePreload> preload_;
   std::unique_ptr<Scene> scene_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;

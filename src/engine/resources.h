@@ -90,6 +90,18 @@ class Resources {
     if (!value && error) *error = failure;
     return value;
   }
+  // The value a typed load has cached for `path` (null when it was never loaded, or
+  // failed), without loading anything.
+  template <class T>
+  std::shared_ptr<T> Cached(const std::string& path) const {
+    auto it = cache_.find(std::make_pair(std::type_index(typeid(T)), path));
+    return it == cache_.end() ? nullptr : std::static_pointer_cast<T>(it->second.value);
+  }
+  // Puts a value loaded elsewhere (the picture preload) in the cache under `path`.
+  template <class T>
+  void Insert(const std::string& path, std::shared_ptr<T> value) {
+    cache_[std::make_pair(std::type_index(typeid(T)), path)] = CacheEntry{std::move(value), std::string()};
+  }
   // Loads on a later frame and hands the result (null on failure) to `done`; the engine
   // pumps this queue once a frame. `done` must check that whoever asked is still alive.
   template <class T>

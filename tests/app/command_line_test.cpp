@@ -9,11 +9,11 @@ TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
   auto cl = ParseCommandLine({"--data-dir", "d", "--headless", "--autoplay", "--levels", "2", "--level", "3", "--screenshots", "s",
                               "--frames", "90", "--size", "1080x1920", "--seed", "7", "--config", "c.json", "--realtime",
-                              "--validate", "--frame-times"},
+                              "--validate", "--frame-times", "--plain-pictures"},
                              error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->dataDir, "d");
-  EXPECT_TRUE(cl->headless && cl->autoplay && cl->realtime && cl->validate && cl->frameTimes);
+  EXPECT_TRUE(cl->headless && cl->autoplay && cl->realtime && cl->validate && cl->frameTimes && cl->plainPictures);
   EXPECT_EQ(cl->levels, 2);
   EXPECT_EQ(cl->level, 3);
   EXPECT_EQ(cl->screenshots, "s");

@@ -8,8 +8,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kBrushColorNames = {"Eyebrow", "FaceBlush", "FaceContour", "Lip", "BrushMask"};
 constexpr std::array<std::string_view, 12> kPosLocalNames = {"Earring", "EyeLash", "Eyebrow", "EyeLiner", "EyeShadow", "FaceBlush",
                                                              "FaceDecor", "Hair", "HeadAccessory", "Mascara", "Necklace", "Shirt"};
-
-std::string LevelFolder(int level) { return "SO_DATA/" + std::to_string(level); }
 }  // namespace
 
 std::string_view DataPaths::ToString(BrushColor brush) { return kBrushColorNames[size_t(brush)]; }
@@ -25,6 +23,7 @@ std::string DataPaths::DiffEyeShadow(int level) { return "SO_Data/" + std::to_st
 std::string DataPaths::DiffEyeShadowPurl(int level) { return "SO_Data/" + std::to_string(level) + "/DataDiff/EyeShadowPurl"; }
 std::string DataPaths::OptionTape(int level) { return LevelFolder(level) + "/DataOption/SO_OptionTape"; }
 std::string DataPaths::Story(int level) { return "Story/Story" + std::to_string(level); }
+std::string DataPaths::LevelFolder(int level) { return "SO_DATA/" + std::to_string(level); }
 std::string DataPaths::Model(int level) { return "Model/Model_" + std::to_string(level); }
 
 }  // namespace rp

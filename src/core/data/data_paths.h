@@ -13,6 +13,8 @@ class DataPaths {
   // The face features that keep a per-pick position table.
   enum class PosLocal { Earring, EyeLash, Eyebrow, EyeLiner, EyeShadow, FaceBlush, FaceDecor, Hair, HeadAccessory, Mascara, Necklace, Shirt };
 
+  // "SO_DATA/<level>": the level's own folder.
+  static std::string LevelFolder(int level);
   // "SO_DATA/DataMoney": the coin amounts.
   static std::string DataMoney() { return "SO_DATA/DataMoney"; }
   // "SO_DATA/<level>/DataOptionChar": every option list of the level.

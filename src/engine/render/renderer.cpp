@@ -23,7 +23,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine) {
 }
 
 Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
-    : engine_(engine), backend_(std::move(backend)), textures_(*backend_), compositor_(*backend_) {}
+    : engine_(engine), backend_(std::move(backend)), textures_(*backend_), compositor_(*backend_) {
+  cullHidden = !engine.config().plainPictures;
+  textures_.releaseUploaded = !engine.config().plainPictures;
+}
 
 // The cache and the compositor give their textures back before the backend goes.
 Renderer::~Renderer() = default;

@@ -45,7 +45,13 @@ void TextureCache::Upload(const Sprite& sprite, Entry& entry) {
   entry.size = size;
   entry.version = sprite.version();
   // The device has its own copy now; a picture from the resources keeps only its alpha.
-  if (entry.texture) sprite.ReleasePixels();
+  if (entry.texture && releaseUploaded) sprite.ReleasePixels();
+}
+
+bool TextureCache::Holds(const Sprite& sprite) const {
+  auto it = entries_.find(&sprite);
+  return it != entries_.end() && it->second.texture && !it->second.sprite.expired() &&
+         it->second.version == sprite.version();
 }
 
 void TextureCache::Sweep() {

@@ -21,6 +21,10 @@ class TextureCache {
 
   // The texture showing the sprite's current pixels; 0 when it cannot be made.
   TextureId TextureFor(const Sprite& sprite);
+  // Pictures from the resources give up their pixels once uploaded (false: they keep them).
+  bool releaseUploaded = true;
+  // True when the sprite's current pixels are on the device.
+  bool Holds(const Sprite& sprite) const;
   // Frees the textures of sprites that are gone.
   void Sweep();
   // Sprites with a texture here.

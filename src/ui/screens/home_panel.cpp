@@ -18,6 +18,7 @@
 #include "platform/localization/localization.h"
 #include "ui/screens/anim_ui.h"
 #include "ui/screens/game_texts.h"
+#include "ui/screens/level_pictures.h"
 #include "ui/screens/level_start.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
@@ -98,6 +99,8 @@ void HomePanel::OnClickStart() {
   }
   LogClick("start");
   if (Button* start = buttonStart.get()) start->interactable = false;
+  // The level's pictures load off the main thread while the screen fades out.
+  PreloadLevel(engine(), level);
   Ref<HomePanel> self(this);
   ui->ActiveTransitionByFade([self, level] {
     if (!self) return;

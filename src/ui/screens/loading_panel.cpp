@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/ui/ui_image.h"
 #include "ui/options/make_up_panel.h"
+#include "ui/screens/level_pictures.h"
 #include "ui/screens/level_start.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
@@ -17,6 +18,8 @@ namespace rp {
 void LoadingPanel::Start() {
   ScreenHooks& hooks = ScreenHooks::Of(engine());
   if (hooks.spawnAlbumItems) hooks.spawnAlbumItems();
+  // A first launch goes straight into level 1: its pictures load while the bar fills.
+  if (GameManager* game = GameManager::Instance(); game && game->FIRST_PLAY()) PreloadLevel(engine(), 1);
   UiImage* bar = imageLine.get();
   if (!bar) {
     LoadingDone();

@@ -1,0 +1,166 @@
+#include "engine/render/picture_preload.h"
+
+#include <chrono>
+#include <set>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/resources.h"
+
+namespace rp {
+
+PicturePreload::PicturePreload(Engine& engine) : engine_(engine) {}
+
+PicturePreload::~PicturePreload() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    tasks_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::shared_ptr<const PicturePreload::Job> PicturePreload::Preload(const std::vector<std::string>& paths,
+                                                                   std::function<void()> done) {
+  auto job = std::make_shared<Job>();
+  job->onDone_ = std::move(done);
+  jobs_.push_back(job);
+  Resources& res = engine_.resources();
+  if (engine_.config().plainPictures) return job;  // the level loads its pictures itself, as it comes up
+  Renderer* renderer = engine_.rendererIfMade();
+  // Pixels are wanted only by an engine that draws; one that does not gets the pictures'
+  // placement (and the alpha of those decoded from their sources).
+  const bool decode = renderer || engine_.drawEveryFrame;
+  std::vector<Task> tasks;
+  std::set<std::string> seen;
+  for (const std::string& path : paths) {
+    if (!seen.insert(path).second) continue;
+    Task task;
+    task.path = path;
+    task.decode = decode;
+    task.job = job;
+    task.known = res.Cached<Sprite>(path);
+    if (task.known) {
+      const bool onDevice = renderer && renderer->textures().Holds(*task.known);
+      if (!decode || task.known->hasPixels() || onDevice || !task.known->source()) continue;
+      task.source = *task.known->source();
+    } else {
+      auto file = Resources::IsSafePath(path) ? res.Resolve(path, {"", ".svg", ".png"}) : std::nullopt;
+      if (!file) {
+        res.Load<Sprite>(path);  // reports the failure as a load would
+        ++job->failed_;
+        continue;
+      }
+      task.file = *file;
+      task.shown = res.DisplayName(path, {"", ".svg", ".png"});
+    }
+    tasks.push_back(std::move(task));
+  }
+  job->total_ = job->remaining_ = tasks.size();
+  if (tasks.empty()) return job;
+  {
+    std::lock_guard lock(mutex_);
+    for (Task& t : tasks) tasks_.push_back(std::move(t));
+  }
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  wake_.notify_one();
+  return job;
+}
+
+void PicturePreload::Work() {
+  // The worker reads only what each task carries and the compiled pictures' index (read
+  // once, safely from any thread); it never touches a sprite or the resource cache.
+  PictureLoader::Options options;
+  options.store = &engine_.resources().pictures();
+  options.trim = engine_.resources().trimPictures;
+  for (;;) {
+    Task task;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (stopping_) return;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    Result result;
+    if (task.source) {
+      result.pixels = PictureLoader::Decode(*task.source, result.error);
+    } else {
+      PictureLoader::Options o = options;
+      o.decode = task.decode;
+      result.picture = PictureLoader::Load(task.file, task.shown, o, result.error);
+    }
+    result.task = std::move(task);
+    std::lock_guard lock(mutex_);
+    results_.push_back(std::move(result));
+  }
+}
+
+void PicturePreload::Pump() {
+  std::deque<Result> results;
+  {
+    std::lock_guard lock(mutex_);
+    results.swap(results_);
+  }
+  for (Result& r : results) {
+    std::shared_ptr<Job> job = r.task.job;
+    if (std::shared_ptr<const Sprite> sprite = Take(r)) uploads_.emplace_back(std::move(sprite), job);
+    else --job->remaining_;
+  }
+  // Onto the device, within the budget (one at least, so that the queue always moves).
+  const auto start = std::chrono::steady_clock::now();
+  Renderer* renderer = engine_.drawEveryFrame ? engine_.renderer() : engine_.rendererIfMade();
+  while (!uploads_.empty()) {
+    auto [sprite, job] = std::move(uploads_.front());
+    uploads_.pop_front();
+    if (renderer) renderer->TextureFor(*sprite);  // the sprite lets its pixels go once uploaded
+    else sprite->ReleasePixels();                 // nothing draws after all: the alpha stays
+    --job->remaining_;
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= kUploadBudgetMs)
+      break;
+  }
+  // Completions last, each once; a completion may start another set.
+  std::vector<std::shared_ptr<Job>> finished;
+  for (const auto& job : jobs_)
+    if (job->remaining_ == 0) finished.push_back(job);
+  std::erase_if(jobs_, [](const std::shared_ptr<Job>& j) { return j->remaining_ == 0; });
+  for (const auto& job : finished) {
+    std::function<void()> done = std::move(job->onDone_);
+    job->onDone_ = nullptr;
+    if (done) done();
+  }
+}
+
+std::shared_ptr<const Sprite> PicturePreload::Take(Result& r) {
+  Resources& res = engine_.resources();
+  Renderer* renderer = engine_.rendererIfMade();
+  // Whether a sprite found its pixels some other way while these were on their way.
+  auto served = [renderer](const Sprite& s) { return s.hasPixels() || (renderer && renderer->textures().Holds(s)); };
+  const Task& t = r.task;
+  if (t.source) {
+    // A known sprite's pixels, unless it decoded its own meanwhile (a failure is reported
+    // by the sprite when it next needs them).
+    if (!r.pixels || served(*t.known)) return nullptr;
+    t.known->AttachPixels(std::move(*r.pixels));
+    return t.known;
+  }
+  if (!r.picture) {
+    res.ReportError(t.path, r.error);
+    ++t.job->failed_;
+    return nullptr;
+  }
+  // The game may have loaded it itself while it was on its way.
+  if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) {
+    if (!r.picture->pixels || served(*cached)) return nullptr;
+    cached->AttachPixels(std::move(*r.picture->pixels));
+    return cached;
+  }
+  const bool decoded = r.picture->pixels.has_value();
+  std::shared_ptr<Sprite> sprite = Sprite::FromPicture(std::move(*r.picture), t.path);
+  res.Insert<Sprite>(t.path, sprite);
+  return decoded ? sprite : nullptr;
+}
+
+}  // namespace rp

@@ -1,0 +1,23 @@
+#pragma once
+// The pictures a story level shows, loaded ahead of it: while a transition covers the
+// screen (the loading bar of a first launch, the fade after the start button) the level's
+// character, its option and step pictures, its backgrounds and the makeover screen's own
+// pictures load off the main thread (PicturePreload), so that bringing the level up under
+// the curtain costs no long frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/picture_preload.h"
+
+namespace rp {
+
+class Engine;
+
+// The resource paths of the pictures of story level `_level` (1-based).
+std::vector<std::string> LevelPicturePaths(Engine& engine, int _level);
+// Starts loading them; `done` runs on the main thread when all are in.
+std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _level, std::function<void()> done = {});
+
+}  // namespace rp
