@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "app/register_game.h"
 #include "engine/engine.h"
@@ -52,7 +54,10 @@ TEST(LevelPictures, ALevelBroughtUpAfterItsPreloadFindsItsPicturesOnTheDevice) {
   ASSERT_TRUE(game.loaded);
   bool done = false;
   auto job = PreloadLevel(game.engine, 1, [&] { done = true; });
-  for (int i = 0; i < 600 && !done; ++i) game.engine.Tick(1.0f / 60);
+  for (int i = 0; i < 10000 && !done; ++i) {
+    game.engine.Tick(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_TRUE(done);
   EXPECT_EQ(job->failed(), 0);
   ResumeLevel(game.engine, 1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -28,9 +31,12 @@ class PicturePreloadTest : public ::testing::Test {
     config.createRenderer = draws;
     return config;
   }
-  // Ticks until the set is in (a few seconds of frames at most).
+  // Ticks until the set is in (ten seconds at most: the worker takes its own time).
   static void TickUntilDone(Engine& engine, const PicturePreload::Job& job) {
-    for (int i = 0; i < 600 && !job.done(); ++i) engine.Tick(1.0f / 60);
+    for (int i = 0; i < 10000 && !job.done(); ++i) {
+      engine.Tick(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(job.done());
   }
   const std::vector<std::string> paths = {"Sprites/red.svg", "Sprites/green.svg", "Sprites/blue.svg"};

@@ -136,27 +136,23 @@ void PicturePreload::Pump() {
 std::shared_ptr<const Sprite> PicturePreload::Take(Result& r) {
   Resources& res = engine_.resources();
   Renderer* renderer = engine_.rendererIfMade();
-  // Whether a sprite found its pixels some other way while these were on their way.
-  auto served = [renderer](const Sprite& s) { return s.hasPixels() || (renderer && renderer->textures().Holds(s)); };
+  // A sprite that is already on the device needs nothing; one that found its pixels some
+  // other way while these were on their way keeps its own, and still goes up.
+  auto give = [renderer](const std::shared_ptr<const Sprite>& s, std::optional<Image>& pixels) -> std::shared_ptr<const Sprite> {
+    if (renderer && renderer->textures().Holds(*s)) return nullptr;
+    if (!s->hasPixels() && pixels) s->AttachPixels(std::move(*pixels));
+    return s->hasPixels() ? s : nullptr;
+  };
   const Task& t = r.task;
-  if (t.source) {
-    // A known sprite's pixels, unless it decoded its own meanwhile (a failure is reported
-    // by the sprite when it next needs them).
-    if (!r.pixels || served(*t.known)) return nullptr;
-    t.known->AttachPixels(std::move(*r.pixels));
-    return t.known;
-  }
+  // A known sprite's pixels (a failure is reported by the sprite when it next needs them).
+  if (t.source) return give(t.known, r.pixels);
   if (!r.picture) {
     res.ReportError(t.path, r.error);
     ++t.job->failed_;
     return nullptr;
   }
   // The game may have loaded it itself while it was on its way.
-  if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) {
-    if (!r.picture->pixels || served(*cached)) return nullptr;
-    cached->AttachPixels(std::move(*r.picture->pixels));
-    return cached;
-  }
+  if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) return give(cached, r.picture->pixels);
   const bool decoded = r.picture->pixels.has_value();
   std::shared_ptr<Sprite> sprite = Sprite::FromPicture(std::move(*r.picture), t.path);
   res.Insert<Sprite>(t.path, sprite);
