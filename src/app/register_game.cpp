@@ -1,10 +1,12 @@
 #include "app/register_game.h"
 
 #include "audio/install_audio.h"
+#include "autoplay/accessories/accessories_play.h"
 #include "autoplay/acne/acne_play.h"
 #include "autoplay/eye_shadow/eye_shadow_play.h"
 #include "autoplay/eyes/eyes_play.h"
 #include "autoplay/face_makeup/face_makeup_play.h"
+#include "autoplay/hair/hair_play.h"
 #include "autoplay/strategy_table.h"
 #include "common/register_common_components.h"
 #include "core/character/register_character_components.h"
@@ -34,10 +36,12 @@
 #include "engine/engine.h"
 #include "engine/field_reader.h"
 #include "engine/ui/button.h"
+#include "features/accessories/accessories_family.h"
 #include "features/acne/acne_family.h"
 #include "features/eye_shadow/eye_shadow_family.h"
 #include "features/eyes/eyes_family.h"
 #include "features/face_makeup/face_makeup_family.h"
+#include "features/hair/hair_family.h"
 #include "features/masks/masks_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
@@ -66,6 +70,8 @@ void AddToolFamilies(Engine& engine) {
   AddFamily<AcneFamily>(engine, AddAcnePlay);
   AddFamily<EyeShadowFamily>(engine, AddEyeShadowPlay);
   AddFamily<FaceMakeupFamily>(engine, AddFaceMakeupPlay);
+  AddFamily<AccessoriesFamily>(engine, AddAccessoriesPlay);
+  AddFamily<HairFamily>(engine, AddHairPlay);
 }
 
 void RegisterGame(Engine& engine) {

@@ -36,7 +36,8 @@ def write_json(path, data):
 def character_art(ch, out):
     d = os.path.join(SPRITES, "Character", ch.name)
     layers = {
-        "hair_back": face.hair_back(ch), "neck_shirt": face.neck_shirt(ch), "face_base": face.face_base(ch),
+        "hair_back": face.hair_back(ch), "neck_shirt": face.neck_shirt(ch), "neck": face.neck(ch), "top": face.scoop_top(ch),
+        "face_base": face.face_base(ch),
         "face_clean_glow": face.face_clean_glow(ch), "brows": hair.brows(ch), "hair_front": hair.hair_front(ch),
         "nose_blackheads": skin.nose_blackheads(ch), "nose_strip": skin.nose_strip(ch),
     }

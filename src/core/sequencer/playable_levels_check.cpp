@@ -105,6 +105,20 @@ class LevelCheck {
     }
   }
 
+  // A kind played on the face itself or by a pick alone: the families that play it judge
+  // the character.
+  void CheckWithoutTool(TypeOfAction kind, GameObject& character) {
+    for (const auto& family : ToolFamilies::Of(engine_).all()) {
+      if (!family->Serves(kind)) continue;
+      for (const ToolFamily::ToolProblem& p : family->CheckWithoutTool(kind, character)) {
+        const Authored at = FindComponent(res_, character_, p.component);
+        const std::string file = at ? at.file : character_.source();
+        Report(file, at.path + (p.field.empty() ? "" : "/" + p.field),
+               p.what + " (level " + std::to_string(level_) + ", " + std::string(ToString(kind)) + ")");
+      }
+    }
+  }
+
   void CheckKind(TypeOfAction kind, const std::string& scriptFile, const std::string& at, GameObject& character) {
     const ToolFamilies& families = ToolFamilies::Of(engine_);
     if (!families.Serves(kind)) {
@@ -114,7 +128,10 @@ class LevelCheck {
       return;
     }
     const ToolFamily* family = families.ToolFamilyOf(kind);
-    if (!family) return;  // played without a tool
+    if (!family) {
+      CheckWithoutTool(kind, character);
+      return;
+    }
     // A template that does not load is reported by the resources, naming its file.
     std::shared_ptr<Template> tool = family->ToolTemplate(engine_, kind);
     if (!tool) return;

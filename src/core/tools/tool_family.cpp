@@ -18,6 +18,8 @@ void ToolFamily::ForceFinishAction(TypeOfAction, GameObject&) const {}
 
 std::vector<ToolFamily::ToolProblem> ToolFamily::CheckTool(TypeOfAction, GameObject&, GameObject&) const { return {}; }
 
+std::vector<ToolFamily::ToolProblem> ToolFamily::CheckWithoutTool(TypeOfAction, GameObject&) const { return {}; }
+
 bool ToolFamily::BringsTool(TypeOfAction kind) const {
   const std::vector<KindTool> tools = Tools();
   return std::any_of(tools.begin(), tools.end(), [kind](const KindTool& t) { return t.kind == kind; });

@@ -58,6 +58,10 @@ class ToolFamily {
   // built from their templates and not woken, so only authored fields are set. None by
   // default.
   virtual std::vector<ToolProblem> CheckTool(TypeOfAction kind, GameObject& tool, GameObject& character) const;
+  // For the content check: what keeps the family from playing `kind` without a tool on
+  // `character` (glasses to swipe off on a face that has none). The problem's component is
+  // a component type of the character's template. None by default.
+  virtual std::vector<ToolProblem> CheckWithoutTool(TypeOfAction kind, GameObject& character) const;
 
   // True when the family brings the tool of `kind`.
   bool BringsTool(TypeOfAction kind) const;

@@ -36,6 +36,7 @@ class Proportions:
     neck_width: float = 1.66
     cheek_dx: float = 2.05
     cheek_y: float = -0.6
+    jaw: float = 0.0  # 0: a soft small chin; up to 1: a broad, squarer jaw
 
 
 @dataclass(frozen=True)
@@ -64,6 +65,8 @@ class Character:
     nose_hairs: bool = True
     lenses: Tuple[str, ...] = tuple(LENS_COLOURS)  # the lens picks offered to this character
     shirt: palette.Tone = palette.SHIRT
+    lips: palette.Tone = palette.LIPS
+    lashes: int = 3  # lashes drawn on each open lid
 
     # Derived points, in world units.
     def eye_center(self, side):
@@ -85,7 +88,7 @@ class Character:
 
 # Back to front. Full-frame layers share the frame's size and centre; the others are
 # small sprites whose centre goes to the listed point.
-FULL_FRAME_BACK = ["hair_back", "neck_shirt", "face_base"]
+FULL_FRAME_BACK = ["hair_back", "neck", "top", "face_base"]  # neck_shirt: the neck and top in one
 FULL_FRAME_SKIN = ["nose_blackheads", "nose_strip", "face_clean_glow"]
 FULL_FRAME_EYES = ["eye_white_left", "eye_white_right"]
 FULL_FRAME_LIDS = ["eye_lid_left", "eye_lid_right", "eye_closed_left", "eye_closed_right", "brows"]

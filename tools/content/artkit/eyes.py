@@ -103,7 +103,8 @@ def eye_lid(ch: Character, side):
     sx = 1 if side == "right" else -1
     flick = f.pt((upper[-1][0] + sx * 0.1, upper[-1][1] + 0.08))
     svg.path(tapered_stroke(line + [flick], lambda t: 4 + 7 * t ** 1.5 if t < 0.96 else 3), palette.LASH)
-    _lashes(svg, f, upper, side, 3, 80, 0.16)
+    if ch.lashes:
+        _lashes(svg, f, upper, side, ch.lashes, 80, 0.16)
     low = [f.pt(q) for q in lower[9:]]
     svg.path(tapered_stroke(low, lambda t: 2.5 * math.sin(math.pi * t) + 0.3), palette.LASH, opacity=0.4)
     return svg

@@ -38,6 +38,10 @@ def face_outline(ch: Character, f: Frame, grow=0.0):
     cx, cy = p.face_center
     right = [(0.0, 1.0), (0.55, 0.93), (0.9, 0.6), (0.995, 0.2), (1.0, -0.1), (0.93, -0.42),
              (0.78, -0.66), (0.52, -0.88), (0.2, -0.99)]
+    if p.jaw:
+        # A broader jaw: the lower outline moves out towards a squarer chin.
+        square = [(0.95, -0.5), (0.86, -0.72), (0.64, -0.9), (0.3, -0.99)]
+        right = right[:5] + [(x + (sx - x) * p.jaw, y + (sy - y) * p.jaw) for (x, y), (sx, sy) in zip(right[5:], square)]
     pts = right + [(0.0, -1.0)] + [(-x, y) for x, y in reversed(right[1:])]
     return smooth([f.pt((cx + x * a, cy + y * b)) for x, y in pts])
 
@@ -81,7 +85,28 @@ def _bob_back(ch: Character):
 
 
 def neck_shirt(ch: Character):
+    """The neck and shoulders with her top on, in one picture."""
     svg, f = new_layer(ch)
+    _neck(svg, f, ch)
+    _scoop_top(svg, f, ch)
+    return svg
+
+
+def neck(ch: Character):
+    """The neck and shoulders alone, for characters whose top is a layer of its own."""
+    svg, f = new_layer(ch)
+    _neck(svg, f, ch)
+    return svg
+
+
+def scoop_top(ch: Character):
+    """Her top alone, on the neck layer's frame."""
+    svg, f = new_layer(ch)
+    _scoop_top(svg, f, ch)
+    return svg
+
+
+def _neck(svg, f, ch):
     s, p = ch.skin, ch.proportions
     n = p.neck_width / 2
     # Neck and rounded shoulders; the arms leave through the bottom edge, so the figure
@@ -98,7 +123,9 @@ def neck_shirt(ch: Character):
     for side in (-1, 1):
         line = sample_quad(f.pt((side * 0.45, -4.95)), f.pt((side * 1.1, -5.12)), f.pt((side * 1.85, -4.92)))
         svg.path(tapered_stroke(line, lambda t: 5 * math.sin(math.pi * t) + 0.5), s.dark, opacity=0.45)
-    # A scoop-neck top.
+
+
+def _scoop_top(svg, f, ch):
     t = ch.shirt
     top = [(-4.28, -6.2), (-4.05, -5.5), (-3.4, -5.03), (-2.05, -4.72), (-1.55, -4.9), (-0.8, -5.55), (0.0, -5.72),
            (0.8, -5.55), (1.55, -4.9), (2.05, -4.72), (3.4, -5.03), (4.05, -5.5), (4.28, -6.2), (4.36, -7.4),
@@ -111,7 +138,6 @@ def neck_shirt(ch: Character):
         svg.ellipse(f.x(side * 3.3), f.y(-5.3), f.s(0.9), f.s(0.3),
                     svg.radial([(0, palette.WHITE, 0.45), (1, palette.WHITE, 0)], f.x(side * 3.3), f.y(-5.3),
                                f.s(0.9), f.s(0.3)), transform=f"rotate({side * 18} {f.x(side * 3.3):.1f} {f.y(-5.3):.1f})")
-    return svg
 
 
 def face_base(ch: Character):
@@ -188,7 +214,7 @@ def _nose(svg, f, ch):
 
 def _mouth(svg, f, ch):
     p = ch.proportions
-    lips = palette.LIPS
+    lips = ch.lips
     mx, my = p.mouth_center
     w = p.mouth_width / 2
     P = lambda x, y: f"{f.x(mx + x):.1f} {f.y(my + y):.1f}"

@@ -88,6 +88,8 @@ def brows(ch: Character):
     character whose brows are fine as they are, tidy arches)."""
     if ch.brow_style == "neat":
         return _neat_brows(ch)
+    if ch.brow_style == "thick":
+        return _neat_brows(ch, thick=True)
     svg, f = new_layer(ch)
     p = ch.proportions
     colour = palette.mix(ch.hair.base, ch.hair.dark, 0.5)
@@ -118,14 +120,16 @@ def brows(ch: Character):
     return svg
 
 
-def _neat_brows(ch: Character):
+def _neat_brows(ch: Character, thick=False):
+    """Tidy arches; `thick` ones are straighter and heavier, as a man's."""
     svg, f = new_layer(ch)
     p = ch.proportions
     colour = palette.mix(ch.hair.base, ch.hair.dark, 0.3)
+    arch, width = (0.22, (30, 12)) if thick else (0.36, (20, 6))
     for side in (-1, 1):
         ex = side * p.eye_dx
-        inner, peak, outer = (ex - side * 0.68, p.brow_y - 0.04), (ex + side * 0.18, p.brow_y + 0.36), (ex + side * 0.8, p.brow_y)
+        inner, peak, outer = (ex - side * 0.68, p.brow_y - 0.04), (ex + side * 0.18, p.brow_y + arch), (ex + side * 0.8, p.brow_y)
         line = sample_quad(f.pt(inner), f.pt(peak), f.pt(outer), 20)
-        svg.path(tapered_stroke(line, lambda t: (20 * (1 - t) + 6 * t) * min(1.0, 0.55 + t * 4)), colour)
+        svg.path(tapered_stroke(line, lambda t: (width[0] * (1 - t) + width[1] * t) * min(1.0, 0.55 + t * 4)), colour)
         svg.path(tapered_stroke(line, lambda t: 5 * (1 - t) + 1.5), palette.lighter(colour, 0.3), opacity=0.3)
     return svg

@@ -66,6 +66,7 @@ HAIR = {
     "chestnut": tone("#7E4A32", "#A66B4B", "#55301F"),
     "black": tone("#3B2A2E", "#5C4549", "#231719"),
     "honey_blonde": tone("#D9A75F", "#EBC68A", "#B07F3C"),
+    "walnut": tone("#6E4631", "#946548", "#47291A"),
 }
 
 # Iris colours: base, the lighter ring round the pupil, the dark outer rim.
@@ -82,6 +83,7 @@ IRIS = {
 PUPIL = "#2A1A22"
 
 LIPS = tone("#D98A8E", "#EBAAAC", "#B8666D")
+LIPS_NATURAL = tone("#C98275", "#DDA294", "#A25E52")
 BLUSH = "#F08A9A"
 SCLERA = tone("#FFFDFB", WHITE, "#E6DCE6")
 LASH = INK

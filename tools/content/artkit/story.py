@@ -80,14 +80,15 @@ def _bottles(svg, x, base, colours):
         svg.rect(bx + 10, base - h + 22, 12, h - 40, palette.WHITE, rx=6, opacity=0.35)
 
 
-def _mirror(svg, ch, expression, frame_tone, glass, rnd):
-    """An oval mirror with the character's reflection, a counter in front of it."""
+def _mirror(svg, ch, expression, frame_tone, glass, rnd, picture=None):
+    """An oval mirror with the character's reflection (drawn from her layers with the
+    expression, or the `picture` given), a counter in front of it."""
     cx, cy, rx, ry = W / 2, 880, 430, 600
     svg.ellipse(cx + 10, cy + 18, rx + 46, ry + 46, palette.INK, opacity=0.15)
     svg.ellipse(cx, cy, rx + 44, ry + 44, svg.linear([(0, palette.lighter(frame_tone, 0.35)), (1, frame_tone)], 0, cy - ry, 0, cy + ry))
     svg.ellipse(cx, cy, rx + 14, ry + 14, palette.darker(frame_tone, 0.2))
     svg.ellipse(cx, cy, rx, ry, svg.radial([(0, palette.WHITE), (0.6, glass), (1, palette.darker(glass, 0.15))], cx, cy - 120, rx, ry))
-    picture = portrait.character_picture(ch, expression)
+    picture = picture or portrait.character_picture(ch, expression)
     portrait.place(svg, picture, cx, 360, 0.74)
     # The glass shine over the reflection, then the counter that hides where she ends.
     svg.path(f"M{cx - rx * 0.72:.1f} {cy - ry * 0.35:.1f} Q{cx - rx * 0.55:.1f} {cy - ry * 0.8:.1f} {cx - rx * 0.1:.1f} {cy - ry * 0.9:.1f}",
@@ -165,8 +166,9 @@ def story_1_scene_2(ch):
     return svg
 
 
-def story_1_scene_3(ch):
-    """The salon down the street: rose awning, bright window, a heart on the door."""
+def story_1_scene_3(ch, picture=None):
+    """The salon down the street: rose awning, bright window, a heart on the door, and the
+    character hopeful in front (drawn from her layers, or the `picture` given)."""
     svg = Svg(W, H)
     rnd = random.Random(103)
     svg.rect(0, 0, W, H, svg.linear([(0, "#FFE9D6"), (0.6, "#FBD3DD"), (1, palette.ROSE)], 0, 0, 0, H))
@@ -214,7 +216,7 @@ def story_1_scene_3(ch):
         svg.rect(x - 50, 1380, 100, 120, palette.DEEP_ROSE, rx=14)
         svg.circle(x, 1330, 90, svg.radial([(0, palette.lighter(palette.MINT, 0.2)), (1, "#74B8A2")], x - 20, 1300, 110))
     _stars(svg, rnd, 8, (80, 40, 1000, 300), palette.WHITE)
-    portrait.place(svg, portrait.character_picture(ch, HOPEFUL), 330, 900, 0.55)
+    portrait.place(svg, picture or portrait.character_picture(ch, HOPEFUL), 330, 900, 0.55)
     return svg
 
 

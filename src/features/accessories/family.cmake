@@ -1,0 +1,1 @@
+rp_family(accessories DEPENDS eyes)

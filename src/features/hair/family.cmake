@@ -1,0 +1,1 @@
+rp_family(hair DEPENDS acne eyes accessories)
