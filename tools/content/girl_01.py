@@ -19,4 +19,5 @@ GIRL_01 = Character(
     ),
     talk_point=(2.6, 6.4),
     seed=1,
+    top_layer=True,
 )

@@ -26,4 +26,5 @@ GIRL_02 = Character(
     nose_hairs=False,
     lenses=("gray", "amber", "green", "blue"),
     shirt=palette.SHIRT_MINT,
+    top_layer=True,
 )

@@ -36,11 +36,14 @@ def write_json(path, data):
 def character_art(ch, out):
     d = os.path.join(SPRITES, "Character", ch.name)
     layers = {
-        "hair_back": face.hair_back(ch), "neck_shirt": face.neck_shirt(ch), "neck": face.neck(ch), "top": face.scoop_top(ch),
-        "face_base": face.face_base(ch),
+        "hair_back": face.hair_back(ch), "face_base": face.face_base(ch),
         "face_clean_glow": face.face_clean_glow(ch), "brows": hair.brows(ch), "hair_front": hair.hair_front(ch),
         "nose_blackheads": skin.nose_blackheads(ch), "nose_strip": skin.nose_strip(ch),
     }
+    if ch.top_layer:
+        layers.update(neck=face.neck(ch), top=face.scoop_top(ch))
+    else:
+        layers["neck_shirt"] = face.neck_shirt(ch)
     for side in ("left", "right"):
         layers[f"eye_white_{side}"] = eyes.eye_white(ch, side)
         layers[f"eye_lid_{side}"] = eyes.eye_lid(ch, side)

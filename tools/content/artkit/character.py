@@ -67,6 +67,7 @@ class Character:
     shirt: palette.Tone = palette.SHIRT
     lips: palette.Tone = palette.LIPS
     lashes: int = 3  # lashes drawn on each open lid
+    top_layer: bool = False  # her top is a layer of its own (a shirt can replace it), not part of the neck's
 
     # Derived points, in world units.
     def eye_center(self, side):
@@ -88,7 +89,8 @@ class Character:
 
 # Back to front. Full-frame layers share the frame's size and centre; the others are
 # small sprites whose centre goes to the listed point.
-FULL_FRAME_BACK = ["hair_back", "neck", "top", "face_base"]  # neck_shirt: the neck and top in one
+FULL_FRAME_BACK = ["hair_back", "neck_shirt", "face_base"]
+FULL_FRAME_BACK_TOP = ["hair_back", "neck", "top", "face_base"]  # with the top as a layer of its own
 FULL_FRAME_SKIN = ["nose_blackheads", "nose_strip", "face_clean_glow"]
 FULL_FRAME_EYES = ["eye_white_left", "eye_white_right"]
 FULL_FRAME_LIDS = ["eye_lid_left", "eye_lid_right", "eye_closed_left", "eye_closed_right", "brows"]
@@ -109,7 +111,7 @@ def layout(ch: Character):
     def entry(name, pos, full):
         return {"name": name, "sprite": f"{base}/{name}.svg", "position": _pt(pos), "fullFrame": full}
 
-    layers = [entry(n, (0, 0), True) for n in FULL_FRAME_BACK]
+    layers = [entry(n, (0, 0), True) for n in (FULL_FRAME_BACK_TOP if ch.top_layer else FULL_FRAME_BACK)]
     layers.append({"name": "pimples", "sprites": [f"Sprites/Character/acne/{s}.svg" for s in PIMPLE_STATES],
                    "positions": "pimples"})
     layers += [entry(n, (0, 0), True) for n in FULL_FRAME_SKIN + FULL_FRAME_EYES]
