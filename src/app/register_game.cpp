@@ -3,10 +3,12 @@
 #include "audio/install_audio.h"
 #include "autoplay/accessories/accessories_play.h"
 #include "autoplay/acne/acne_play.h"
+#include "autoplay/brows_lashes/brows_lashes_play.h"
 #include "autoplay/eye_shadow/eye_shadow_play.h"
 #include "autoplay/eyes/eyes_play.h"
 #include "autoplay/face_makeup/face_makeup_play.h"
 #include "autoplay/hair/hair_play.h"
+#include "autoplay/shaving/shaving_play.h"
 #include "autoplay/strategy_table.h"
 #include "common/register_common_components.h"
 #include "core/character/register_character_components.h"
@@ -38,11 +40,13 @@
 #include "engine/ui/button.h"
 #include "features/accessories/accessories_family.h"
 #include "features/acne/acne_family.h"
+#include "features/brows_lashes/brows_lashes_family.h"
 #include "features/eye_shadow/eye_shadow_family.h"
 #include "features/eyes/eyes_family.h"
 #include "features/face_makeup/face_makeup_family.h"
 #include "features/hair/hair_family.h"
 #include "features/masks/masks_family.h"
+#include "features/shaving/shaving_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
 #include "platform/localization/localization_table.h"
@@ -72,6 +76,8 @@ void AddToolFamilies(Engine& engine) {
   AddFamily<FaceMakeupFamily>(engine, AddFaceMakeupPlay);
   AddFamily<AccessoriesFamily>(engine, AddAccessoriesPlay);
   AddFamily<HairFamily>(engine, AddHairPlay);
+  AddFamily<BrowsLashesFamily>(engine, AddBrowsLashesPlay);
+  AddFamily<ShavingFamily>(engine, AddShavingPlay);
 }
 
 void RegisterGame(Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include "autoplay/play_context.h"
 #include "engine/game_object.h"
+#include "engine/render/screenshots.h"
 #include "engine/render/sprite.h"
 #include "features/masks/paint_tool.h"
 #include "features/masks/scratch_card_custom.h"
@@ -38,7 +39,7 @@ std::vector<Vec3> PaintSweep::Sweep(Rect layer, float rowHeight, float shift) {
   return path;
 }
 
-Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what) {
+Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what, std::string shot) {
   ctx.Doing("waiting to work " + what);
   Routine ready = PlayContext::Until([&find] { return ReadyToPaint(find()); });
   co_await ready;
@@ -55,6 +56,7 @@ Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what) {
   };
 
   float best = Done();
+  bool photographed = false;
   for (int sweep = 0; sweep < kMaxSweeps && !passOver(); ++sweep) {
     ctx.Doing("working " + what + ", sweep " + std::to_string(sweep + 1));
     ctx.PressOn(find()->gameObject());
@@ -67,6 +69,10 @@ Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what) {
     if (Done() > best + 0.001f) {
       best = Done();
       ctx.Progress(what + " " + std::to_string(int(best * 100)) + " % done");
+    }
+    if (!photographed && best >= kShotAt) {
+      photographed = true;
+      Screenshots::Take(ctx.engine(), "during_" + shot);
     }
   }
   co_await ctx.Lift();

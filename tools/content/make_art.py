@@ -5,7 +5,6 @@ Run from anywhere: python3 tools/content/make_art.py
 Writes under resources/Sprites/ and tools/content/*_layout.json; the output is committed,
 so the game never needs this script to run."""
 
-import json
 import os
 import re
 import sys
@@ -16,21 +15,16 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 from artkit import backgrounds, character, effects, eyes, face, hair, options, skin, story, story_ui, tools  # noqa: E402
 from artkit import portrait  # noqa: E402
+from artkit.jsonfile import write_json  # noqa: E402
 from artkit.portrait import HAPPY, HOPEFUL, SLEEPY  # noqa: E402
 from girl_01 import GIRL_01  # noqa: E402
 from girl_02 import GIRL_02  # noqa: E402
+from girl_03 import GIRL_03  # noqa: E402
 from girl_04 import GIRL_04  # noqa: E402
+import make_makeup_art  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "resources", "Sprites")
-
-
-def write_json(path, data):
-    """Indented JSON with short number lists kept on one line, so points read as [x, y]."""
-    text = json.dumps(data, indent=2)
-    text = re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]", lambda m: "[" + re.sub(r",\s+", ", ", m.group(1)) + "]", text)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
 
 
 def character_art(ch, out):
@@ -166,6 +160,7 @@ def main():
     out = []
     character_art(GIRL_01, out)
     character_art(GIRL_02, out)
+    character_art(GIRL_03, out)
     character_art(GIRL_04, out)
     acne_art(out)
     tool_art(GIRL_01, out)
@@ -174,6 +169,7 @@ def main():
     story_art(out)
     story_ui_art(out)
     progress_art(out)
+    make_makeup_art.main(out)
     print(f"wrote {len(out)} pictures")
 
 

@@ -28,7 +28,7 @@ BrushAcnePeek* Brush(Engine& engine) { return engine.scene().FindObjectOfType<Br
 
 Routine BrushAcnePeekStrategy::Play(PlayContext& ctx) {
   Engine& engine = ctx.engine();
-  Routine paint = PaintSweep::Paint(ctx, [&engine]() -> PaintTool* { return Brush(engine); }, "the nose strip");
+  Routine paint = PaintSweep::Paint(ctx, [&engine]() -> PaintTool* { return Brush(engine); }, "the nose strip", "nose_strip");
   co_await paint;
   co_await Peel(ctx);
 }

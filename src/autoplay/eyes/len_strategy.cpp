@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "autoplay/option_play.h"
 #include "autoplay/play_context.h"
 #include "core/tools/move_tool_make_up.h"
 #include "engine/engine.h"
@@ -12,18 +13,8 @@
 #include "features/eyes/eye.h"
 #include "features/eyes/len.h"
 #include "features/eyes/len_box.h"
-#include "ui/options/option.h"
-#include "ui/options/scroll_view_option.h"
 
 namespace rp {
-
-std::vector<Option*> LenStrategy::TappableTiles(PlayContext& ctx) {
-  std::vector<Option*> tappable;
-  for (ScrollViewOption* list : ctx.engine().scene().FindObjectsOfType<ScrollViewOption>())
-    for (Option* tile : list->Items())
-      if (ctx.Tappable(tile->_button.get())) tappable.push_back(tile);
-  return tappable;
-}
 
 GameObject* LenStrategy::ReadyLens(PlayContext& ctx) {
   for (Len* lens : ctx.engine().scene().FindObjectsOfType<Len>()) {
@@ -45,14 +36,8 @@ bool LenStrategy::LensesLeft(PlayContext& ctx) {
 }
 
 Routine LenStrategy::Play(PlayContext& ctx) {
-  ctx.Doing("waiting for the lens list");
-  Routine listUp = PlayContext::Until([&] { return !TappableTiles(ctx).empty(); });
-  co_await listUp;
-  co_await PlayContext::Frames(kListSettleFrames);
-  std::vector<Option*> tiles = TappableTiles(ctx);
-  if (tiles.empty()) co_return;  // the list went again: the watchdog tells what stalled
-  const size_t pick = ctx.Choose(tiles.size());
-  co_await ctx.Tap(tiles[pick]->_button, "lens " + std::to_string(pick + 1) + " of the list");
+  Routine pick = OptionPlay::PickDirect(ctx, "lens");
+  co_await pick;
 
   ctx.Doing("waiting for the lens case");
   Routine caseHere = PlayContext::Until([&] { return LensesLeft(ctx); });

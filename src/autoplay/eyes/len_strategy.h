@@ -1,29 +1,22 @@
 #pragma once
-// LenStrategy: plays the contact lenses. Once the option list has slid in the player taps
-// one of the lenses shown (which one follows from the seed), then, each time a lens stands
-// ready beside an eye, takes it and steers it onto
-// the eye that waits for it (the one whose hint shows), until the case has served every
-// eye. The final pick that follows is the common done button's business.
-#include <vector>
-
+// LenStrategy: plays the contact lenses. The player picks one of the lenses on the list
+// (OptionPlay), then, each time a lens stands ready beside an eye, takes it and steers it
+// onto the eye that waits for it (the one whose hint shows), until the case has served
+// every eye. The final pick that follows is the common done button's business.
 #include "autoplay/action_strategy.h"
 
 namespace rp {
 
 class Eye;
 class GameObject;
-class Option;
 
 class LenStrategy : public ActionStrategy {
  public:
   static constexpr float kLensTolerance = 0.05f;  // world units from the eye's centre
-  static constexpr int kListSettleFrames = 30;     // frames for the list to slide in
 
   Routine Play(PlayContext& ctx) override;
 
  private:
-  // The tiles of the open lens list a person could tap now, in list order.
-  static std::vector<Option*> TappableTiles(PlayContext& ctx);
   // A lens the finger can drag now, or null.
   static GameObject* ReadyLens(PlayContext& ctx);
   // The eye whose lens is due, or null.

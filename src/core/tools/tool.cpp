@@ -59,6 +59,12 @@ void Tool::DestroyTool() {
   engine().scene().Destroy(&go);
 }
 
+void Tool::FlyIn(std::function<void()> arrived) {
+  std::function<void()> guarded = GuardedBy(*this, std::move(arrived));
+  if (IMoveToolSpawn* move = moveToolSpawn()) move->MoveWhenSpawn(std::move(guarded));
+  else guarded();
+}
+
 void Tool::DelaySeconds(float seconds, std::function<void()> callback) {
   DelayUtils::DelaySeconds(seconds, GuardedBy(*this, std::move(callback)));
 }

@@ -40,6 +40,10 @@ class Tool : public Component {
   bool IsDoneAction() const { return _doneAction; }
   void SetIsDoneAction(bool done) { _doneAction = done; }
 
+  // Runs the tool's fly-in, then `arrived` (at once for a tool without one); `arrived` is
+  // dropped once the tool is gone or going.
+  void FlyIn(std::function<void()> arrived);
+
   // DelayUtils waits whose callbacks are dropped once this tool is gone or going.
   void DelaySeconds(float seconds, std::function<void()> callback);
   void DelayOneFrame(std::function<void()> callback);

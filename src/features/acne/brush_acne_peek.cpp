@@ -3,7 +3,6 @@
 #include "core/events/rx_manager.h"
 #include "core/flow/feedback_hook.h"
 #include "core/tools/i_move_tool_end.h"
-#include "core/tools/i_move_tool_spawn.h"
 #include "engine/engine.h"
 
 namespace rp {
@@ -15,10 +14,7 @@ void BrushAcnePeek::AwakeTool() {
 void BrushAcnePeek::Initialize() {
   SetDrag(false);
   RxManager::ViewCameraByTypeTool().Publish(_typeAction);
-  DelaySeconds(kCameraWait, [this] {
-    if (IMoveToolSpawn* move = moveToolSpawn()) move->MoveWhenSpawn([this] { StartPass(); });
-    else StartPass();
-  });
+  DelaySeconds(kCameraWait, [this] { FlyIn([this] { StartPass(); }); });
 }
 
 void BrushAcnePeek::OnPassDone() {

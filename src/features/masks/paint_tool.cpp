@@ -1,6 +1,8 @@
 #include "features/masks/paint_tool.h"
 
 #include "core/events/rx_manager.h"
+#include "core/tools/tool_lifetime.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -18,6 +20,19 @@ void PaintTool::StartPass(bool _eyesFollow, bool _announce) {
     SetDrag(true);
     OnReacting();
   });
+}
+
+void PaintTool::PlayThenStartPass(SkeletonAnimation* rig, const char* clip, std::function<void()> afterClip) {
+  auto start = GuardedBy(*this, [this, afterClip = std::move(afterClip)] {
+    if (afterClip) afterClip();
+    StartPass();
+  });
+  if (!rig) {
+    start();
+    return;
+  }
+  rig->SetFreeze(false);
+  if (!rig->Play(clip, false, start)) start();
 }
 
 void PaintTool::FixedUpdate() {

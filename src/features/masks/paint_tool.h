@@ -14,6 +14,7 @@
 //   own direction (restored for a brush, erased for a razor). Then, once per pass, the tool
 //   is done, stops reacting and dragging, the pass ends (the layer shows its finished
 //   state in full) and OnPassDone runs.
+#include <functional>
 #include <memory>
 
 #include "core/tools/i_realese_touch.h"
@@ -22,6 +23,7 @@
 
 namespace rp {
 
+class SkeletonAnimation;
 class Sprite;
 
 class PaintTool : public ToolMakeUp, public IRealeseTouch {
@@ -52,6 +54,9 @@ class PaintTool : public ToolMakeUp, public IRealeseTouch {
   // With a finger down: whether the tool works the layer now. By default, while its brush
   // prints on the layer (the surface's is-scratching flag).
   virtual bool IsWorking() const;
+  // Plays `clip` of `rig` once at normal speed (it may have been frozen), then runs
+  // `afterClip` and starts the pass. Without the rig or the clip the pass starts at once.
+  void PlayThenStartPass(SkeletonAnimation* rig, const char* clip, std::function<void()> afterClip = {});
   // The finger is down and the tool works the layer (true), or it is lifted or off the
   // layer (false); told on every change only.
   virtual void OnWorking(bool /*_working*/) {}

@@ -68,6 +68,8 @@ class Character:
     lips: palette.Tone = palette.LIPS
     lashes: int = 3  # lashes drawn on each open lid
     top_layer: bool = False  # her top is a layer of its own (a shirt can replace it), not part of the neck's
+    lashes_on_lids: bool = True  # False: the lids are drawn bare, the lashes are layers of their own
+    stubble: bool = False         # fine stubble on the upper lip, chin and jaw
 
     # Derived points, in world units.
     def eye_center(self, side):

@@ -103,11 +103,26 @@ def eye_lid(ch: Character, side):
     sx = 1 if side == "right" else -1
     flick = f.pt((upper[-1][0] + sx * 0.1, upper[-1][1] + 0.08))
     svg.path(tapered_stroke(line + [flick], lambda t: 4 + 7 * t ** 1.5 if t < 0.96 else 3), palette.LASH)
-    if ch.lashes:
+    if ch.lashes and ch.lashes_on_lids:
         _lashes(svg, f, upper, side, ch.lashes, 80, 0.16)
     low = [f.pt(q) for q in lower[9:]]
     svg.path(tapered_stroke(low, lambda t: 2.5 * math.sin(math.pi * t) + 0.3), palette.LASH, opacity=0.4)
     return svg
+
+
+def upper_lash_line(ch: Character, side):
+    """The open eye's upper lid edge (units), from the inner corner to the outer."""
+    return _opening(ch, side)[0]
+
+
+def closed_lash_line(ch: Character, side):
+    """Where the lashes rest on the closed lid (units), from the inner corner to the outer."""
+    upper, _ = _opening(ch, side)
+    eye = ch.eye_center(side)
+    sx = 1 if side == "right" else -1
+    inner, outer = upper[0], upper[-1]
+    mid = (eye[0] + sx * 0.05, eye[1] - 0.3)
+    return sample_cubic(inner, (inner[0] + sx * 0.3, mid[1]), (outer[0] - sx * 0.3, mid[1] + 0.02), outer, 20)
 
 
 def eye_closed(ch: Character, side):
@@ -122,12 +137,10 @@ def eye_closed(ch: Character, side):
                 svg.radial([(0, s.dark, 0.0), (0.7, s.dark, 0.18), (1, s.dark, 0)], f.x(eye[0]), f.y(eye[1] - 0.02),
                            f.s(0.6), f.s(0.3)))
     _crease(svg, f, ch, upper, 0.16)
-    sx = 1 if side == "right" else -1
-    inner, outer = upper[0], upper[-1]
-    mid = (eye[0] + sx * 0.05, eye[1] - 0.3)
-    closed = sample_cubic(inner, (inner[0] + sx * 0.3, mid[1]), (outer[0] - sx * 0.3, mid[1] + 0.02), outer, 20)
+    closed = closed_lash_line(ch, side)
     svg.path(tapered_stroke([f.pt(q) for q in closed], lambda t: 3 + 5 * math.sin(math.pi * min(t * 1.2, 1))), palette.LASH)
-    _lashes(svg, f, closed, side, 4, -70, 0.13)
+    if ch.lashes_on_lids:
+        _lashes(svg, f, closed, side, 4, -70, 0.13)
     return svg
 
 

@@ -67,6 +67,7 @@ HAIR = {
     "black": tone("#3B2A2E", "#5C4549", "#231719"),
     "honey_blonde": tone("#D9A75F", "#EBC68A", "#B07F3C"),
     "walnut": tone("#6E4631", "#946548", "#47291A"),
+    "auburn": tone("#9A4A2C", "#C06A45", "#66301C"),
 }
 
 # Iris colours: base, the lighter ring round the pupil, the dark outer rim.

@@ -1,0 +1,80 @@
+#include "features/brows_lashes/brush_eyebrow.h"
+
+#include "core/data/data_paths.h"
+#include "core/events/rx_manager.h"
+#include "core/flow/feedback_hook.h"
+#include "core/tools/rotate_tool_make_up.h"
+#include "core/tools/tool_box_manager.h"
+#include "core/tools/tool_lifetime.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "features/brows_lashes/pick_place.h"
+#include "features/masks/brush_palette.h"
+
+namespace rp {
+
+void BrushEyebrow::AwakeTool() {
+  dataColor = engine().resources().Load<SO_Color>(DataPaths::Color(PlayedLevel(engine()), DataPaths::BrushColor::Eyebrow));
+  RxManager::ChooseOption().Subscribe(*this, [this](const DataPick& pick) { OnChooseOption(pick); });
+}
+
+void BrushEyebrow::Initialize() {
+  SetDrag(false);
+  SetTilt(false);
+  if (SkeletonAnimation* rig = skeleton.get()) rig->SetFreeze(true);
+}
+
+void BrushEyebrow::OnChooseOption(const DataPick& _pick) {
+  if (_pick.GetTypeOption() != _typeAction || picked_) return;
+  picked_ = true;
+  const int id = _pick.GetId();
+  if (dataColor && id >= 0 && size_t(id) < dataColor->ListColor.size()) {
+    if (BrushPalette* p = palette.get()) p->SetColor(dataColor->ListColor[size_t(id)]);
+  } else {
+    Log().error("BrushEyebrow: no brow colour for pick {} (the colour list has {}), so the brush keeps its own", id,
+                dataColor ? dataColor->ListColor.size() : 0);
+  }
+  // Played frozen: the brush shows the clip's first pose until it flies in.
+  if (SkeletonAnimation* rig = skeleton.get()) rig->Play(kOpenClip, false);
+  RxManager::ViewCameraByTypeTool().Publish(_typeAction);
+  if (ToolBoxManager* box = ToolBoxManager::Instance()) transform().SetPosition(box->PosSpawnToolMakeUp());
+  DelaySeconds(kCameraWait, [this] { Entrance(); });
+}
+
+void BrushEyebrow::Entrance() {
+  FlyIn([this] {
+    if (cntComplete == 0) PlayThenStartPass(skeleton.get(), kOpenClip);
+    else StartPass();
+  });
+}
+
+void BrushEyebrow::OnReacting() { SetTilt(true); }
+
+void BrushEyebrow::OnPassDone() {
+  ++cntComplete;
+  SetTilt(false);
+  RxManager::DoneBrush().Publish(_typeAction);
+  if (cntComplete < kBrows) {
+    RxManager::ViewCameraByTypeTool().Publish(_typeAction);
+    DelaySeconds(kNextBrowWait, [this] { Entrance(); });
+    return;
+  }
+  RxManager::ActiveOptionFinal().Publish(_typeAction);
+  DestroyTool();
+}
+
+void BrushEyebrow::OnWorking(bool _working) {
+  isPlayingAudio = _working;
+  IFeedback& feedback = FeedbackHook::Of(engine());
+  if (_working) feedback.PlayLoopSound(kLoopSound);
+  else feedback.StopLoopSound(kLoopSound);
+}
+
+void BrushEyebrow::SetTilt(bool _on) {
+  if (RotateToolMakeUp* tilt = gameObject().GetComponentInChildren<RotateToolMakeUp>(true)) tilt->SetEnabled(_on);
+}
+
+}  // namespace rp

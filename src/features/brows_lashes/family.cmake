@@ -1,0 +1,1 @@
+rp_family(brows_lashes DEPENDS masks eyes)

@@ -1,0 +1,1 @@
+rp_family(shaving DEPENDS masks eyes brows_lashes)
