@@ -64,9 +64,9 @@ TEST(ContentCheck, EveryWayToMakeALevelUnplayableIsFoundAndNamed) {
        "content/SO_DATA/1/StepsMakeUp.json: /ListStepsMakeUp/1/ListActions: a step needs at least one action"},
       {"a kind no family plays",
        [](const ContentCopy& c) {
-         c.Write("SO_DATA/1/StepsMakeUp.json", json::parse(R"({"ListStepsMakeUp": [{"ListActions": ["StickAcne", "Razor"]}]})"));
+         c.Write("SO_DATA/1/StepsMakeUp.json", json::parse(R"({"ListStepsMakeUp": [{"ListActions": ["StickAcne", "Tattoo"]}]})"));
        },
-       "content/SO_DATA/1/StepsMakeUp.json: /ListStepsMakeUp/0/ListActions/1: no tool family plays \"Razor\", so level 1 "
+       "content/SO_DATA/1/StepsMakeUp.json: /ListStepsMakeUp/0/ListActions/1: no tool family plays \"Tattoo\", so level 1 "
        "cannot go past it"},
       {"a stick waiting for more pimples than the face has",
        [](const ContentCopy& c) {

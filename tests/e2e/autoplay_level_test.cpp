@@ -132,10 +132,10 @@ TEST(AutoplayLevel, DrawsTheKeyMomentsWhenScreenshotsAreAsked) {
   std::vector<std::string> names;
   for (const std::string& file : Screenshots::Taken(*run.engine)) names.push_back(fs::path(file).filename().string());
   const std::vector<std::string> expected = {
-      "001_loading.png",        "002_story_1_line_1.png", "003_story_1_line_2.png", "004_story_1_line_3.png",
-      "005_makeover_level_1.png", "006_help_her_1.png",   "007_after_step_1.png",   "008_step_done_1.png",
-      "009_after_step_2.png",   "010_step_done_2.png",    "011_photo_screen.png",   "012_end_screen.png",
-      "013_settings.png",       "014_settings_next_language.png"};
+      "001_loading.png",          "002_story_1_line_1.png", "003_story_1_line_2.png", "004_story_1_line_3.png",
+      "005_makeover_level_1.png", "006_help_her_1.png",     "007_after_step_1.png",   "008_step_done_1.png",
+      "009_during_nose_strip.png", "010_after_step_2.png",  "011_step_done_2.png",    "012_photo_screen.png",
+      "013_end_screen.png",       "014_settings.png",       "015_settings_next_language.png"};
   EXPECT_EQ(names, expected);
   for (const std::string& file : Screenshots::Taken(*run.engine)) {
     std::string error;
@@ -191,10 +191,11 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   for (const auto& entry : fs::directory_iterator(shots)) taken.push_back(entry.path().filename().string());
   std::sort(taken.begin(), taken.end());
   const std::vector<std::string> expected = {
-      "001_first_frame.png",    "002_loading.png",        "003_story_1_line_1.png",   "004_story_1_line_2.png",
-      "005_story_1_line_3.png", "006_makeover_level_1.png", "007_help_her_1.png",     "008_after_step_1.png",
-      "009_step_done_1.png",    "010_after_step_2.png",   "011_step_done_2.png",      "012_photo_screen.png",
-      "013_end_screen.png",     "014_settings.png",       "015_settings_next_language.png", "016_last_frame.png"};
+      "001_first_frame.png",    "002_loading.png",           "003_story_1_line_1.png", "004_story_1_line_2.png",
+      "005_story_1_line_3.png", "006_makeover_level_1.png",  "007_help_her_1.png",     "008_after_step_1.png",
+      "009_step_done_1.png",    "010_during_nose_strip.png", "011_after_step_2.png",   "012_step_done_2.png",
+      "013_photo_screen.png",   "014_end_screen.png",        "015_settings.png",       "016_settings_next_language.png",
+      "017_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
   // A second run plays every story level: the one left (level 2), which it leaves once through
