@@ -70,7 +70,7 @@ Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what, std
       best = Done();
       ctx.Progress(what + " " + std::to_string(int(best * 100)) + " % done");
     }
-    if (!photographed && best >= kShotAt) {
+    if (!photographed && !shot.empty() && best >= kShotAt) {
       photographed = true;
       Screenshots::Take(ctx.engine(), "during_" + shot);
     }

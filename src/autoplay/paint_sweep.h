@@ -31,8 +31,8 @@ class PaintSweep {
 
   // Waits for the tool `find` gives to react with its pass live, then sweeps its layer until
   // the pass is done. `what` names the layer in the progress report ("the left brow"),
-  // `shot` the screenshot of the work ("during_" + shot).
-  static Routine Paint(PlayContext& ctx, FindTool find, std::string what, std::string shot);
+  // `shot` the screenshot of the work ("during_" + shot; none when empty).
+  static Routine Paint(PlayContext& ctx, FindTool find, std::string what, std::string shot = {});
 
   // The tool reacts and its pass is live on a layer.
   static bool ReadyToPaint(PaintTool* tool);

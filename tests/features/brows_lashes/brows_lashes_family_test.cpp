@@ -9,13 +9,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "features/brows_lashes/eye_lash.h"
 #include "features/brows_lashes/eyebrow.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 
 namespace rp {
 namespace {
 
 TEST(BrowsLashesFamily, BringsTheBrowBrushTheTweezersAndTheWand) {
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   for (TypeOfAction kind : {TypeOfAction::BrushEyebrow, TypeOfAction::EyeLash, TypeOfAction::Mascara})
     EXPECT_NE(scene.box->Spawn(kind), nullptr) << ToString(kind);
   const BrowsLashesFamily family;
@@ -27,7 +27,7 @@ TEST(BrowsLashesFamily, ARestoreShavesTheBrowsOnlyForTheRazor) {
   for (TypeOfAction kind : {TypeOfAction::Razor, TypeOfAction::BrushEyebrow, TypeOfAction::EyeLash,
                             TypeOfAction::Mascara, TypeOfAction::ShaveFoam}) {
     SCOPED_TRACE(std::string(ToString(kind)));
-    test::MakeupScene scene;
+    test::BrowsScene scene;
     GameObject* face = scene.BuildFace();
     BrowsLashesFamily().ForceFinishAction(kind, *face);
     const bool shaved = kind == TypeOfAction::Razor;

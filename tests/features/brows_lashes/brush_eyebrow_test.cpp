@@ -11,7 +11,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "features/brows_lashes/eyebrow.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 
 namespace rp {
 namespace {
@@ -35,7 +35,7 @@ struct BrushEyebrowFixture : ::testing::Test {
   }
   Color Tint(const char* part) { return brush->gameObject().FindChild(part)->GetComponent<SpriteRenderer>()->color; }
 
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   Eyebrow* right = nullptr;
   Eyebrow* left = nullptr;
   BrushEyebrow* brush = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "features/brows_lashes/eye_lash.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 #include "features/brows_lashes/stroke_eye_lash.h"
 #include "features/eyes/eye_close.h"
 
@@ -43,7 +43,7 @@ struct EyeLashFixture : ::testing::Test {
     return brush;
   }
 
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   EyeLash* right = nullptr;
   EyeLash* left = nullptr;
   EyeLashTool* tweezers = nullptr;

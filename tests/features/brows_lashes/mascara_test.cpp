@@ -9,7 +9,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 #include "features/brows_lashes/mascara.h"
 #include "features/brows_lashes/mascara_handle.h"
 
@@ -35,7 +35,7 @@ struct MascaraFixture : ::testing::Test {
     scene.TickSeconds(MascaraTool::kSettleTime + wand->skeleton->Duration(MascaraTool::ClipOf(kPick + 1)));
   }
 
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   Mascara* right = nullptr;
   Mascara* left = nullptr;
   MascaraTool* wand = nullptr;

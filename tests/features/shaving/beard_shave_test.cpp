@@ -8,7 +8,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 #include "features/shaving/beard.h"
 #include "features/shaving/razor_beard.h"
 
@@ -34,7 +34,7 @@ struct BeardFixture : ::testing::Test {
   }
   Vec2 Chin() const { return {0, -2.4f}; }
 
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   Beard* beard = nullptr;
   ShavingFoam* foam = nullptr;
 };

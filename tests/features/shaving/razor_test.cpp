@@ -11,7 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "features/brows_lashes/eyebrow.h"
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 
 namespace rp {
 namespace {
@@ -33,7 +33,7 @@ struct RazorFixture : ::testing::Test {
     scene.Lift();
   }
 
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   Eyebrow* right = nullptr;
   Eyebrow* left = nullptr;
   Razor* razor = nullptr;

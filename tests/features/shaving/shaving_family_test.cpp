@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "features/brows_lashes/makeup_scene.h"
+#include "features/brows_lashes/brows_scene.h"
 
 namespace rp {
 namespace {
 
 TEST(ShavingFamily, BringsTheBrowRazorTheShavingBrushAndTheBeardRazor) {
-  test::MakeupScene scene;
+  test::BrowsScene scene;
   for (TypeOfAction kind : {TypeOfAction::Razor, TypeOfAction::ShaveFoam, TypeOfAction::RazorBeard})
     EXPECT_NE(scene.box->Spawn(kind), nullptr) << ToString(kind);
 }
@@ -19,7 +19,7 @@ TEST(ShavingFamily, BringsTheBrowRazorTheShavingBrushAndTheBeardRazor) {
 TEST(ShavingFamily, ARestoreShavesTheBeardOnlyForTheLather) {
   for (TypeOfAction kind : {TypeOfAction::ShaveFoam, TypeOfAction::RazorBeard, TypeOfAction::Razor}) {
     SCOPED_TRACE(std::string(ToString(kind)));
-    test::MakeupScene scene;
+    test::BrowsScene scene;
     GameObject* face = scene.BuildFace();
     ShavingFamily().ForceFinishAction(kind, *face);
     EXPECT_EQ(face->FindChild("Beard")->activeSelf(), kind != TypeOfAction::ShaveFoam);

@@ -1,5 +1,5 @@
 #pragma once
-// The brow, lash, mascara and shaving tests' world: the tool world over the shipped
+// BrowsScene: the brow, lash, mascara and shaving tests' world: the tool world over the shipped
 // resources, playing story level 3 (whose colours, position tables and option lists the
 // features and tools read), with the families those tools need, a feedback outlet that
 // records, and recorders on the channels they talk on. BuildFace instantiates the face of
@@ -31,10 +31,10 @@
 
 namespace rp::test {
 
-struct MakeupScene : ToolWorld {
+struct BrowsScene : ToolWorld {
   static constexpr int kLevel = 3;
 
-  MakeupScene() : ToolWorld({"", false, true}) {
+  BrowsScene() : ToolWorld({"", false, true}) {
     RegisterCommonComponents(registry());
     AddFamily<MasksFamily>();
     AddFamily<EyesFamily>();
