@@ -168,6 +168,11 @@ bool AutoPlayer::StepPanelUp() const {
   return panel && panel->group && panel->group->alpha > 0;
 }
 
+bool AutoPlayer::StartResumes() const {
+  const IStoryLevels& story = GameFlowHooks::Of(engine()).story();
+  return story.GetLevelStory() == story.GetCurrentLevelStory();
+}
+
 Button* AutoPlayer::CollectButton() const {
   DoneStepPanel* panel = Shown<DoneStepPanel>(engine());
   Button* collect = panel ? panel->buttonCollect.get() : nullptr;
@@ -193,9 +198,10 @@ Routine AutoPlayer::PlayGame() {
       continue;
     }
     // A makeover left part-way once, in an action after its first step, through the quit
-    // popup.
+    // popup: one that the home screen's start button brings back (the next story level,
+    // not one launched out of turn).
     if (StepMakeUpHandle* sequencer = StepMakeUpHandle::Instance();
-        sequencer && current_ && current_->step >= 1 && report_ &&
+        sequencer && current_ && current_->step >= 1 && report_ && StartResumes() &&
         report_->frames() - actionSince_ > kSettleFrames && !StepPanelUp() && popups_->QuitButton()) {
       StopStrategy();
       if (ctx_->finger().down()) ctx_->finger().Release();

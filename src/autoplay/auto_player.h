@@ -7,7 +7,8 @@
 // the game the normal way; when nothing moves on for a minute of game time the watchdog
 // logs which action stalled and quits too. A screenshot is taken of every screen it meets
 // and at the end of each step. Once in a run it tries the settings on the home screen and
-// leaves a makeover part-way through the quit popup, then plays that level on.
+// leaves a makeover part-way through the quit popup, then plays that level on (only a
+// makeover that the start button brings back: not a level launched out of turn).
 #include <memory>
 #include <optional>
 #include <set>
@@ -70,6 +71,8 @@ class AutoPlayer : public Component {
   Button* CollectButton() const;
   // The step-done panel is up (or on its way up or down).
   bool StepPanelUp() const;
+  // The level being played is the one the home screen's start button plays.
+  bool StartResumes() const;
   Button* EndCollectButton() const;
   // Photographs a screen the first time it shows after another one.
   void PhotographScreens();

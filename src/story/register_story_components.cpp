@@ -12,6 +12,7 @@
 #include "story/story1.h"
 #include "story/story2.h"
 #include "story/story4.h"
+#include "story/story5.h"
 #include "story/story_panel.h"
 #include "story/story_scene.h"
 #include "story/story_select_item.h"
@@ -39,6 +40,7 @@ void RegisterStoryComponents(ComponentRegistry& registry) {
     r.Object("bonngu", c.bonngu);
   });
   registry.Add<Story4>("Story4");
+  registry.Add<Story5>("Story5");
   registry.Add<StoryScene>("Scene", [](StoryScene& c, FieldReader& r) {
     r.Read("timeFade", c.timeFade);
     r.ComponentRef("bg", c.bg);

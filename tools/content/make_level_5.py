@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 from artkit import backgrounds, cutting, eyes, face, hair, hairstyles, long_hair, outfit, palette, portrait, skin, story  # noqa: E402
 from artkit import story_5  # noqa: E402
+from artkit.story_template import story_template  # noqa: E402
 from artkit.svg import Svg  # noqa: E402
 from leo_05 import LEO_05 as LEO  # noqa: E402
 from make_art import SPRITES, save, write_json  # noqa: E402
@@ -112,6 +113,7 @@ def main():
     option_icons(out, picks)
     progress_icons(out)
     story_pictures(out)
+    write_json(os.path.join(RES, "Story", f"Story{LEVEL}.json"), story_template(LEVEL, STORY_SCENES))
     level_data(picks)
     write_json(os.path.join(HERE, f"{LEO.name}_layout.json"), layout(picks))
     print(f"wrote {len(out)} pictures")
@@ -370,6 +372,9 @@ def progress_icons(out):
         icon = Svg(250, 250)
         portrait.place(icon, leo_picture(stage, expression), 125, -16, 0.255)
         out.append(save(icon, os.path.join(CHAR, f"progress_{i}.svg")))
+
+
+STORY_SCENES = 3  # the hut, the mirror, the salon
 
 
 def story_pictures(out):

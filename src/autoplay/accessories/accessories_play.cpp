@@ -1,5 +1,7 @@
 #include "autoplay/accessories/accessories_play.h"
 
+#include <memory>
+
 #include "autoplay/accessories/accessory_picks_strategy.h"
 #include "autoplay/accessories/glasses_strategy.h"
 #include "autoplay/strategy_table.h"
@@ -8,7 +10,7 @@ namespace rp {
 
 void AddAccessoriesPlay(StrategyTable& table) {
   for (TypeOfAction kind : {TypeOfAction::Shirt, TypeOfAction::HeadAccessory, TypeOfAction::Earring, TypeOfAction::Necklace})
-    table.Add<AccessoryPicksStrategy>(kind);
+    table.Add(kind, [kind] { return std::make_unique<AccessoryPicksStrategy>(kind); });
   table.Add<GlassesStrategy>(TypeOfAction::Glasses);
 }
 

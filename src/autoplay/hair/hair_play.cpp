@@ -1,5 +1,7 @@
 #include "autoplay/hair/hair_play.h"
 
+#include <memory>
+
 #include "autoplay/accessories/accessory_picks_strategy.h"
 #include "autoplay/hair/hair_scissors_strategy.h"
 #include "autoplay/hair/scissors_strategy.h"
@@ -12,7 +14,7 @@ void AddHairPlay(StrategyTable& table) {
   table.Add<ScissorsStrategy>(TypeOfAction::Scissors);
   table.Add<HairScissorsStrategy>(TypeOfAction::ScissorHairBeard);
   table.Add<TapeStrategy>(TypeOfAction::Tape);
-  table.Add<AccessoryPicksStrategy>(TypeOfAction::Hair);
+  table.Add(TypeOfAction::Hair, [] { return std::make_unique<AccessoryPicksStrategy>(TypeOfAction::Hair); });
 }
 
 }  // namespace rp

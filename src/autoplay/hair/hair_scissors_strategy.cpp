@@ -6,6 +6,7 @@
 #include "autoplay/hair/tool_on_screen.h"
 #include "autoplay/play_context.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/screenshots.h"
 #include "engine/routine/waits.h"
 #include "features/hair/object_cutted.h"
 #include "features/hair/scisscor_hair_beard.h"
@@ -63,8 +64,13 @@ Routine HairScissorsStrategy::Play(PlayContext& ctx) {
                                     [&, target] { return !target || !CanBeCut(*target) || !Draggable(scissors()); },
                                     kTipTolerance);
     co_await stroke;
-    if (!target || !CanBeCut(*target)) ctx.Progress("piece " + std::to_string(++cut) + " cut");
-    else co_await NextFrame{};
+    if (!target || !CanBeCut(*target)) {
+      ctx.Progress("piece " + std::to_string(++cut) + " cut");
+      // The first piece is on its way down as the second one goes.
+      if (cut == 2) Screenshots::Take(engine, "during_ScissorHairBeard");
+    } else {
+      co_await NextFrame{};
+    }
   }
   co_await ctx.Lift();
 }

@@ -11,7 +11,7 @@ from .shapes import Frame, sample_quad, smooth, tapered_stroke
 from .svg import Svg
 
 HAIR_POINT = (0.0, 4.3)
-HAIR_SIZE = (9.4, 6.4)
+HAIR_SIZE = (9.4, 7.4)  # tall enough for the quiff, the highest style
 STYLES = ("crop", "side_part", "quiff", "curls")
 
 
