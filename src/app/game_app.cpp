@@ -138,6 +138,8 @@ int GameApp::Start(const EngineConfig& base) {
   config.windowSize = cl_.size;
   config.dataDir = cl_.dataDir;
   AppInfo::ApplyDeviceDefaults(config);
+  // A replay's device speaks the language the recording's did, so a first start picks the same.
+  if (replay_ && !replay_->session().header.language.empty()) config.systemLanguage = replay_->session().header.language;
   // One game per data folder: held until the engine is gone.
   std::string lockError;
   bool heldElsewhere = false;
@@ -262,6 +264,7 @@ bool GameApp::StartRecording(const std::string& startingPrefs) {
   header.content = ContentVersion(engine_->resources().root());
   header.size = cl_.size;
   header.level = cl_.level;
+  header.language = engine_->config().systemLanguage;
   if (!startingPrefs.empty()) header.prefs = nlohmann::json::parse(startingPrefs, nullptr, false);
   if (header.prefs.is_discarded()) header.prefs = nullptr;
   std::string error;

@@ -73,7 +73,7 @@ bool SessionWriter::Open(const std::string& path, const SessionHeader& h, std::s
     return false;
   }
   Line({{"session", kMagic},  {"format", kFormat}, {"seed", h.seed},   {"game", h.game},
-        {"content", h.content}, {"size", {h.size.x, h.size.y}}, {"level", h.level}, {"prefs", h.prefs}});
+        {"content", h.content}, {"size", {h.size.x, h.size.y}}, {"level", h.level}, {"language", h.language}, {"prefs", h.prefs}});
   return true;
 }
 
@@ -146,6 +146,7 @@ std::optional<Session> ReadSession(const std::string& path, std::string& error) 
                                           size[1].is_number_integer())
         h.size = {size[0].get<int>(), size[1].get<int>()};
       h.level = j.value("level", 0);
+      h.language = j.value("language", "");
       h.prefs = j.contains("prefs") ? j["prefs"] : nlohmann::json(nullptr);
       headerSeen = true;
       continue;

@@ -3,7 +3,7 @@
 // still holds everything up to its last whole line.
 //
 //   {"session":"rouge-parlor","format":1,"seed":1,"game":"0.1.0","content":"9f0c...",
-//    "size":[540,960],"level":0,"prefs":{...}|null}        the header, first line
+//    "size":[540,960],"level":0,"language":"English","prefs":{...}|null}   the header
 //   {"f":12,"e":"down","x":270.5,"y":480,"p":0}            a pointer event (down, move, up)
 //   {"f":40,"e":"background"}  {"f":41,"e":"foreground"}  {"f":900,"e":"quit"}
 //   {"f":600,"digest":{"coins":350,"level":1,"next":2,"done":1,"progress":"5be0a1c2",
@@ -32,6 +32,8 @@ struct SessionHeader {
   std::string content;
   Vec2i size{540, 960};
   int level = 0;                 // --level N of the recorded run (0: none)
+  std::string language;          // the device's language, which a first start speaks ("": the
+                                 // replaying device's own)
   nlohmann::json prefs = nullptr;  // the preference file at the start, or null
 };
 

@@ -31,6 +31,7 @@ TEST(SessionFile, WhatIsWrittenReadsBackTheSame) {
   header.content = "0123456789abcdef";
   header.size = {1080, 1920};
   header.level = 2;
+  header.language = "Vietnamese";
   header.prefs = {{"MONEY", {{"i", 350}}}};
   const PointerEvent down{PointerEvent::Type::Down, {270.25f, 480.125f}, 0};
   const PointerEvent move{PointerEvent::Type::Move, {271.5f, 470.0f}, 1};
@@ -54,6 +55,7 @@ TEST(SessionFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(s->header.content, "0123456789abcdef");
   EXPECT_EQ(s->header.size, (Vec2i{1080, 1920}));
   EXPECT_EQ(s->header.level, 2);
+  EXPECT_EQ(s->header.language, "Vietnamese");
   EXPECT_EQ(s->header.prefs, header.prefs);
   ASSERT_EQ(s->events.size(), 4u);
   EXPECT_EQ(s->events[0].frame, 12);
