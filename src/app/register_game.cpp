@@ -29,6 +29,8 @@
 #include "core/tools/register_tool_components.h"
 #include "core/tools/tool_families.h"
 #include "album/install_album.h"
+#include "bonus/install_bonus.h"
+#include "bonus/register_bonus_components.h"
 #include "decor/install_decor.h"
 #include "decor/register_decor_components.h"
 #include "engine/anim/skeleton_data.h"
@@ -94,6 +96,7 @@ void RegisterGame(Engine& engine) {
   InstallStory(engine);
   InstallDecor(engine);
   InstallAlbum(engine);
+  InstallBonus(engine);
 }
 
 void RegisterGameContent(ContentValidator& v) {
@@ -117,6 +120,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
   v.AddDataAsset<LocalizationTable>("Localization/Texts");
   RegisterDecorContent(v);
+  RegisterBonusContent(v);
 }
 
 }  // namespace rp

@@ -106,9 +106,9 @@ void AudioManager::PlayMusicBonusLevel() {
   GameManager* game = GameManager::Instance();
   if (!table || !game) return;
   const int bonus = game->LEVEL_BONUS();
-  // Every bonus challenge has its own music; a missing one is a content fault, not a crash.
-  if (const std::string* clip = MusicEntry(table->BGM_PK, bonus, false)) PlayMusic(audioGamePlay.get(), *clip);
-  else Log().error("audio: the sound table has no music for bonus challenge {} (BGM_PK has {})", bonus, table->BGM_PK.size());
+  // A challenge past the end of the list plays the first piece.
+  if (const std::string* clip = MusicEntry(table->BGM_PK, bonus, true)) PlayMusic(audioGamePlay.get(), *clip);
+  else Log().error("audio: the sound table has no bonus music (BGM_PK is empty)");
   MoveToSnapshot(snapGameplay);
   isPlayingMainMusic = false;
   isPlayingMusicHome = false;

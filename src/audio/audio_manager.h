@@ -60,7 +60,8 @@ class AudioManager : public SingletonDontDestroy<AudioManager> {
   // The story scene music of the level being played (entry 0 past the list's end);
   // restarts on every call.
   void PlayMusicGamePlay();
-  // The music of bonus challenge LEVEL_BONUS; restarts on every call.
+  // The music of bonus challenge LEVEL_BONUS (entry 0 past the list's end); restarts on
+  // every call.
   void PlayMusicBonusLevel();
   // The button click.
   void PlayAudioClick();

@@ -52,6 +52,7 @@ void AutoPlayer::Start() {
   salon_ = std::make_unique<SalonPlayer>(*ctx_);
   album_ = std::make_unique<AlbumPlayer>(*ctx_);
   popups_ = std::make_unique<PopupPlayer>(*ctx_);
+  bonus_ = std::make_unique<BonusPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   report_ = RunReport::Attach(engine());
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -241,6 +242,10 @@ Routine AutoPlayer::PlayGame() {
         stepShotAt_ = current_;
       }
       co_await ctx_->Tap(next, "next");
+      continue;
+    }
+    if (bonus_->GoButton()) {
+      co_await bonus_->Play();
       continue;
     }
     if (Button* camera = album_->CameraButton()) {

@@ -20,6 +20,7 @@
 #include "autoplay/current_action.h"
 #include "autoplay/run_report.h"
 #include "autoplay/album/album_player.h"
+#include "autoplay/bonus/bonus_player.h"
 #include "autoplay/popups/popup_player.h"
 #include "autoplay/salon/salon_player.h"
 #include "autoplay/story/story_player.h"
@@ -84,6 +85,7 @@ class AutoPlayer : public Component {
   std::unique_ptr<SalonPlayer> salon_;
   std::unique_ptr<AlbumPlayer> album_;
   std::unique_ptr<PopupPlayer> popups_;
+  std::unique_ptr<BonusPlayer> bonus_;
   int shoppedAfter_ = 0;  // makeovers completed when the player last shopped
   int browsedAfter_ = 0;  // makeovers completed when the player last opened the album
   std::unique_ptr<ActionStrategy> strategy_;

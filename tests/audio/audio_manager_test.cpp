@@ -130,7 +130,7 @@ TEST(AudioManager, TheSnapshotBringsTheStoryMusicForwardOverOneSecond) {
   EXPECT_FLOAT_EQ(w.device->gains[story], 1);
 }
 
-TEST(AudioManager, BonusMusicFollowsTheBonusIndexAndAMissingEntryIsLogged) {
+TEST(AudioManager, BonusMusicFollowsTheBonusIndexAndPastTheListPlaysTheFirstPiece) {
   AudioWorld w;
   AudioManager& audio = w.Begin();
   GameManager::Instance()->SetLEVEL_BONUS(1);
@@ -142,8 +142,8 @@ TEST(AudioManager, BonusMusicFollowsTheBonusIndexAndAMissingEntryIsLogged) {
   test::LogCapture log;
   GameManager::Instance()->SetLEVEL_BONUS(2);
   audio.PlayMusicBonusLevel();
-  EXPECT_EQ(log.lines(), (Files{"error: audio: the sound table has no music for bonus challenge 2 (BGM_PK has 2)"}));
-  EXPECT_EQ(w.device->started.size(), 2u);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(w.device->StartedFiles(), (Files{"pk2.wav", "pk2.wav", "pk1.wav"}));
 }
 
 TEST(AudioManager, OneShotsOverlapAndEmptyClipsAreIgnored) {
