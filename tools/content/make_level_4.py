@@ -331,7 +331,7 @@ def story_pictures(out):
 
 
 def story_template(out):
-    out.append(write_json(f"Story/Story{LEVEL}", story_template_of(LEVEL, len(STORY_SCENES))))
+    out.append(write_json(f"Story/Story{LEVEL}", story_template_of(LEVEL, len(STORY_SCENES), f"Story{LEVEL}")))
 
 
 def main():

@@ -113,7 +113,7 @@ def main():
     option_icons(out, picks)
     progress_icons(out)
     story_pictures(out)
-    write_json(os.path.join(RES, "Story", f"Story{LEVEL}.json"), story_template(LEVEL, STORY_SCENES))
+    write_json(os.path.join(RES, "Story", f"Story{LEVEL}.json"), story_template(LEVEL, STORY_SCENES, f"Story{LEVEL}"))
     level_data(picks)
     write_json(os.path.join(HERE, f"{LEO.name}_layout.json"), layout(picks))
     print(f"wrote {len(out)} pictures")
