@@ -2,6 +2,9 @@
 
 #include "album/album_manager.h"
 #include "core/save/user_data.h"
+#include "core/tools/i_spawn.h"
+#include "core/tools/tool.h"
+#include "core/tools/tool_box_manager.h"
 #include "core/sequencer/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -23,9 +26,23 @@ void RunReport::Awake() {
 void RunReport::Update() {
   ++frames_;
   const std::optional<ActionKey> now = CurrentAction(engine());
-  if (now == current_) return;
-  if (current_ && (now || MakeoverOver())) kinds_.insert(std::string(ToString(current_->kind)));
+  if (now == current_) {
+    NoteToolOut();
+    return;
+  }
+  if (current_ && (now || MakeoverOver())) {
+    kinds_.insert(std::string(ToString(current_->kind)));
+    for (TypeOfAction kind : toolsOut_) kinds_.insert(std::string(ToString(kind)));
+  }
+  toolsOut_.clear();
   current_ = now;
+}
+
+void RunReport::NoteToolOut() {
+  const ToolBoxManager* box = current_ ? ToolBoxManager::Existing() : nullptr;
+  const Tool* tool = box ? dynamic_cast<const Tool*>(box->curToolSpawn()) : nullptr;
+  if (tool && tool->_typeAction != TypeOfAction::None && tool->_typeAction != current_->kind)
+    toolsOut_.insert(tool->_typeAction);
 }
 
 int RunReport::levelsCompleted() const {

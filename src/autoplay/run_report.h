@@ -2,7 +2,8 @@
 // RunReport: a run of the game as its summary line reports it: the makeovers completed
 // since the report began, the coins and album photos at the end, the frames played and the
 // action kinds completed (an action is complete once the sequencer has gone on to another
-// one, or its level's makeover is over). The built-in player, a session recording and its
+// one, or its level's makeover is over; the kinds of the tools it handed over to, such as the
+// second nose brush, complete with it). The built-in player, a session recording and its
 // replay each keep one.
 #include <optional>
 #include <set>
@@ -33,7 +34,12 @@ class RunReport : public Component {
  private:
   int startCount_ = 0;
   long frames_ = 0;
+  // Notes the kind of the tool the tool box has out, when it serves another kind than the
+  // current action (a tool handed over to).
+  void NoteToolOut();
+
   std::optional<ActionKey> current_;
+  std::set<TypeOfAction> toolsOut_;  // kinds of the tools handed over to in the current action
   std::set<std::string> kinds_;
 };
 
