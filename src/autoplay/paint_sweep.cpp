@@ -55,12 +55,21 @@ Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what, std
     return !tool || !tool->enable;
   };
 
+  // The work is photographed mid-stroke, finger down and tool on the layer, the first time
+  // the pass is kShotAt done: a small layer can be finished by the first sweep's lift.
+  bool photographed = shot.empty();
+  auto strokeOver = [&] {
+    if (!photographed && Done() >= kShotAt) {
+      photographed = true;
+      Screenshots::Take(ctx.engine(), "during_" + shot);
+    }
+    return passOver();
+  };
   float best = Done();
-  bool photographed = false;
   for (int sweep = 0; sweep < kMaxSweeps && !passOver(); ++sweep) {
     ctx.Doing("working " + what + ", sweep " + std::to_string(sweep + 1));
     ctx.PressOn(find()->gameObject());
-    Routine stroke = ctx.SteerAlong(point, Sweep(layer, brushHeight * kRowOverlap, float(sweep % 3) / 3.0f), passOver,
+    Routine stroke = ctx.SteerAlong(point, Sweep(layer, brushHeight * kRowOverlap, float(sweep % 3) / 3.0f), strokeOver,
                                     kPathTolerance);
     co_await stroke;
     co_await ctx.Lift();
@@ -69,10 +78,6 @@ Routine PaintSweep::Paint(PlayContext& ctx, FindTool find, std::string what, std
     if (Done() > best + 0.001f) {
       best = Done();
       ctx.Progress(what + " " + std::to_string(int(best * 100)) + " % done");
-    }
-    if (!photographed && !shot.empty() && best >= kShotAt) {
-      photographed = true;
-      Screenshots::Take(ctx.engine(), "during_" + shot);
     }
   }
   co_await ctx.Lift();

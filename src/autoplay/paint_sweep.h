@@ -5,7 +5,7 @@
 // and lifts after each (the tool checks its work when the finger lifts), shifting the rows
 // a little each time, until the tool has finished the pass (it no longer reacts) or is gone.
 // The rows are spaced by the brush's own height, so a sweep covers the layer. Once the pass
-// is a third done the moment is photographed (with --screenshots), tool and all.
+// is a third done the moment is photographed mid-stroke (with --screenshots), tool and all.
 #include <functional>
 #include <string>
 #include <vector>

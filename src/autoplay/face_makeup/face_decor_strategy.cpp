@@ -1,11 +1,11 @@
 #include "autoplay/face_makeup/face_decor_strategy.h"
 
-#include "autoplay/brush_action_strategy.h"
+#include "autoplay/option_play.h"
 
 namespace rp {
 
 Routine FaceDecorStrategy::Play(PlayContext& ctx) {
-  Routine pick = BrushActionStrategy::TapATile(ctx, "decoration list");
+  Routine pick = OptionPlay::PickDirect(ctx, "decoration");
   co_await pick;
 }
 
