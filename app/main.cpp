@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "engine/memory_policy.h"
 
 #ifdef __EMSCRIPTEN__
 #include "engine/atomic_file.h"
@@ -15,6 +16,7 @@ extern "C" void rp_web_persist(const char* path);
 #endif
 
 int main(int argc, char** argv) {
+  rp::ReturnLargeBlocksToSystem();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto commandLine = rp::ParseCommandLine(args, error);

@@ -52,7 +52,8 @@ kovrin::DeviceFacts DesktopDeviceFacts(Engine& engine) {
   }
   facts.deviceModel = FirstLine("/sys/devices/virtual/dmi/id/product_name");
   if (facts.deviceModel.empty()) facts.deviceModel = "pc";
-  if (Renderer* renderer = engine.renderer()) {
+  // A headless run that draws nothing never makes a renderer just to name it.
+  if (Renderer* renderer = engine.rendererIfMade()) {
     if (auto* sdl = dynamic_cast<SdlRenderBackend*>(&renderer->backend())) facts.graphicsApi = sdl->rendererName();
   }
   facts.deviceGpu = GlRendererName();

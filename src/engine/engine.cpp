@@ -104,7 +104,13 @@ void Engine::Tick(float dt) {
 
   if (drawEveryFrame || drawRequested_) {
     drawRequested_ = false;
-    if (Renderer* r = renderer()) r->Render(*scene_);
+    if (Renderer* r = renderer()) {
+      r->Render(*scene_);
+      lastDrawnFrame_ = time_.frameCount;
+    }
+  } else if (renderer_) {
+    // Frames not drawn still count towards letting idle textures go.
+    renderer_->textures().Sweep(time_.frameCount);
   }
   RunEndOfFrame();
   scene_->FlushDestroyed();

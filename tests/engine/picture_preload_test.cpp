@@ -64,7 +64,7 @@ TEST_F(PicturePreloadTest, ADrawingEngineGetsEveryPictureOntoTheDeviceAndHearsOn
     ASSERT_TRUE(sprite) << path;
     EXPECT_TRUE(engine.renderer()->textures().Holds(*sprite)) << path;
     EXPECT_FALSE(sprite->hasPixels()) << "on the device, the pixels are let go";
-    EXPECT_EQ(sprite->AlphaAt({-0.1f, 0.1f}), 255) << "the alpha stays for hit tests";
+    EXPECT_EQ(sprite->AlphaAt({-0.1f, 0.1f}), 255) << "hit tests still find the alpha";
     EXPECT_EQ(engine.resources().Load<Sprite>(path), sprite) << "a later load finds it";
   }
 }

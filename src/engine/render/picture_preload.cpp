@@ -30,9 +30,14 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Preload(const std::ve
   Resources& res = engine_.resources();
   if (engine_.config().plainPictures) return job;  // the level loads its pictures itself, as it comes up
   Renderer* renderer = engine_.rendererIfMade();
-  // Pixels are wanted only by an engine that draws; one that does not gets the pictures'
-  // placement (and the alpha of those decoded from their sources).
-  const bool decode = renderer || engine_.drawEveryFrame;
+  // Pixels are wanted only by an engine that is drawing its frames; one that is not (a
+  // headless run, which may still capture a photo) gets the pictures' placement (and the
+  // alpha of those decoded from their sources).
+  const bool decode = engine_.drawing();
+  // The set before this one is no longer kept: what of it is not on screen goes now,
+  // before the new pictures come in.
+  kept_.clear();
+  if (renderer) renderer->textures().ReleaseIdle(1);
   std::vector<Task> tasks;
   std::set<std::string> seen;
   for (const std::string& path : paths) {
@@ -43,6 +48,7 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Preload(const std::ve
     task.job = job;
     task.known = res.Cached<Sprite>(path);
     if (task.known) {
+      kept_.push_back(task.known);
       const bool onDevice = renderer && renderer->textures().Holds(*task.known);
       if (!decode || task.known->hasPixels() || onDevice || !task.known->source()) continue;
       task.source = *task.known->source();
@@ -111,7 +117,9 @@ void PicturePreload::Pump() {
   }
   // Onto the device, within the budget (one at least, so that the queue always moves).
   const auto start = std::chrono::steady_clock::now();
-  Renderer* renderer = engine_.drawEveryFrame ? engine_.renderer() : engine_.rendererIfMade();
+  Renderer* renderer = engine_.drawing() ? engine_.renderer() : nullptr;
+  if (renderer)
+    for (const auto& sprite : kept_) renderer->textures().Keep(*sprite);
   while (!uploads_.empty()) {
     auto [sprite, job] = std::move(uploads_.front());
     uploads_.pop_front();
@@ -152,10 +160,14 @@ std::shared_ptr<const Sprite> PicturePreload::Take(Result& r) {
     return nullptr;
   }
   // The game may have loaded it itself while it was on its way.
-  if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) return give(cached, r.picture->pixels);
+  if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) {
+    kept_.push_back(cached);
+    return give(cached, r.picture->pixels);
+  }
   const bool decoded = r.picture->pixels.has_value();
   std::shared_ptr<Sprite> sprite = Sprite::FromPicture(std::move(*r.picture), t.path);
   res.Insert<Sprite>(t.path, sprite);
+  kept_.push_back(sprite);
   return decoded ? sprite : nullptr;
 }
 

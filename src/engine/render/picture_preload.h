@@ -7,6 +7,8 @@
 // long. A set is done when every picture of it is in; its completion runs then, on the main
 // thread, inside a frame. While a set is on its way the game may load any of its pictures
 // itself (it then decodes that one on the spot, and the preload's copy is dropped).
+// The latest set's textures are kept until the next set starts; then whatever of the
+// earlier pictures is not on screen is let go at once (see TextureCache).
 // Owned by the Engine, which pumps it every frame; it must not outlive the Engine.
 #include <condition_variable>
 #include <deque>
@@ -87,6 +89,9 @@ class PicturePreload {
   Engine& engine_;
   std::vector<std::shared_ptr<Job>> jobs_;  // main thread only, as are the uploads
   std::deque<std::pair<std::shared_ptr<const Sprite>, std::shared_ptr<Job>>> uploads_;
+  // The pictures of the latest set: their textures are kept, drawn or not, until the next
+  // set (a level's option pictures wait on the device for their step).
+  std::vector<std::shared_ptr<const Sprite>> kept_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Task> tasks_;      // guarded by mutex_

@@ -32,7 +32,7 @@ Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
 Renderer::~Renderer() = default;
 
 void Renderer::Render(Scene& scene) {
-  textures_.Sweep();
+  textures_.Sweep(engine_.time().frameCount);
   DrawWorld(scene);
   DrawScreenPasses(scene);
   backend_->EndFrame();
@@ -72,6 +72,7 @@ void Renderer::DrawWorld(Scene& scene) {
       first = i;
       covered = true;
     }
+  for (size_t i = 0; i < first; ++i) drawables_[i]->KeepTextures(textures_);
   backend_->BeginFrame(covered ? std::nullopt : std::optional<Color>(camera->backgroundColor));
   hidden_.resize(drawables_.size());
   for (auto& h : hidden_) h.clear();

@@ -53,6 +53,7 @@ class Renderer {
   // The texture of a sprite for this backend (created or refreshed as needed).
   TextureId TextureFor(const Sprite& sprite) { return textures_.TextureFor(sprite); }
   const TextureCache& textures() const { return textures_; }
+  TextureCache& textures() { return textures_; }
 
  private:
   void DrawWorld(Scene& scene);

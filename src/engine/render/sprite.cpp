@@ -101,6 +101,16 @@ const Image& Sprite::image() const {
 }
 
 AlphaView Sprite::alpha() const {
+  alphaWanted_ = true;
+  // Already on the device: decode again, but keep only the alpha.
+  if (source_ && !hasPixels() && alpha_.empty() && !unreadable_ && !regions_.empty()) {
+    image();
+    ReleasePixels();
+  }
+  return CurrentAlpha();
+}
+
+AlphaView Sprite::CurrentAlpha() const {
   if (hasPixels() || !source_) return AlphaView::Of(image_);
   if (!alpha_.empty()) return {content_.w, content_.h, alpha_.data(), 1};
   // Decoded whole: the picture is usually about to be drawn as well.
@@ -123,7 +133,7 @@ const std::vector<Sprite::Region>& Sprite::drawnRegions() const {
   if (!regions_.empty()) return regions_;
   const RectI whole{0, 0, content_.w, content_.h};
   // Pictures made in code change, and a small picture is one cell anyway.
-  const AlphaView a = source_ && content_.w * content_.h >= 4 * kRegionCell * kRegionCell ? alpha() : AlphaView{};
+  const AlphaView a = source_ && content_.w * content_.h >= 4 * kRegionCell * kRegionCell ? CurrentAlpha() : AlphaView{};
   if (a.empty() || a.width != content_.w || a.height != content_.h) {
     regions_ = {{whole, opaque_}};
     return regions_;
@@ -148,10 +158,21 @@ const std::vector<Sprite::Region>& Sprite::drawnRegions() const {
 
 void Sprite::ReleasePixels() const {
   if (!source_ || changing_ || !hasPixels()) return;
+  drawnRegions();  // worked out from the pixels while they are here
+  if (!alphaWanted_) {
+    image_ = Image{};
+    return;
+  }
   const AlphaView a = AlphaView::Of(image_);
   alpha_.resize(size_t(a.width) * size_t(a.height));
   for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = a.data[i * 4];
   image_ = Image{};
+}
+
+void Sprite::ReleaseDecoded() const {
+  if (!source_ || changing_) return;
+  image_ = Image{};
+  alpha_ = {};
 }
 
 void Sprite::AttachPixels(Image content) const {

@@ -6,8 +6,9 @@
 // content.
 // Pixels of a picture from the resources are decoded when first wanted (a draw, a hit
 // test, a paint pass) or handed over by the picture preload, and given up again once the
-// renderer has its texture (ReleasePixels): then only the alpha stays, for hit tests and
-// paint masks, and the pixels are decoded again should anyone want them. Pixels made in
+// renderer has its texture (ReleasePixels): then only the alpha stays, and only for a
+// sprite someone has asked the alpha of (hit tests, paint masks), and the pixels are
+// decoded again should anyone want them. Pixels made in
 // code are always held; a sprite whose pixels the game changes calls MarkDirty with the
 // changed rectangle, and the renderer re-uploads only that.
 // Sprites are always shared (std::shared_ptr) and used on the main thread; make them with
@@ -65,16 +66,20 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The content's pixels, decoded now if needed (an empty image when they cannot be read,
   // logged once). For pixels made in code, the pixels themselves.
   const Image& image() const;
-  // The content's alpha, decoded now if needed. The view is good until the sprite's pixels
-  // next change hands (a release, a decode, an attach), so use it at once.
+  // The content's alpha, decoded now if needed; once asked for, it is kept when the pixels
+  // go. The view is good until the sprite's pixels next change hands (a release, a decode,
+  // an attach), so use it at once.
   AlphaView alpha() const;
   // Alpha (0..255) at a point of the sprite's own space; 0 off the content.
   uint8_t AlphaAt(Vec2 local) const;
   // True while the RGBA pixels are held.
   bool hasPixels() const { return !image_.rgba.empty(); }
-  // Lets the RGBA pixels of a picture from the resources go, keeping its alpha; they are
-  // decoded again when wanted. Pixels made in code and changing pixels stay.
+  // Lets the RGBA pixels of a picture from the resources go, keeping its alpha if it was
+  // ever asked for; they are decoded again when wanted. Pixels made in code and changing pixels stay.
   void ReleasePixels() const;
+  // Lets go of everything decoded from a picture from the resources, the alpha too (a
+  // picture nobody has drawn for a while); it is decoded again when wanted.
+  void ReleaseDecoded() const;
   // Takes pixels decoded elsewhere (the preload's worker); ignored when they are already
   // held or are not the content's size.
   void AttachPixels(Image content) const;
@@ -123,7 +128,11 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   std::unique_ptr<PictureSource> source_;
   // Decoded lazily for pictures from the resources, so held as caches of the const sprite.
   mutable Image image_;
+  // The alpha as it is now, decoding the pixels if needed, without marking it wanted.
+  AlphaView CurrentAlpha() const;
+
   mutable std::vector<uint8_t> alpha_;  // kept while the RGBA pixels are not
+  mutable bool alphaWanted_ = false;    // someone asked for the alpha
   mutable bool unreadable_ = false;
   mutable std::vector<Region> regions_;
   uint64_t version_ = 1;

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/render/occlusion_grid.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/world_pass.h"
 
 namespace rp {
@@ -65,6 +66,10 @@ void SpriteRenderer::Occlude(const WorldPass& pass, OcclusionGrid& grid, std::ve
 
 void SpriteRenderer::DrawWorld(WorldPass& pass) {
   if (sprite) pass.DrawSprite(*sprite, transform().LocalToWorld(), color, flipX, flipY, blendMode);
+}
+
+void SpriteRenderer::KeepTextures(TextureCache& textures) const {
+  if (sprite) textures.Keep(*sprite);
 }
 
 }  // namespace rp

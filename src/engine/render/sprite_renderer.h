@@ -33,6 +33,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   // An unturned picture drawn without a mask takes part: its hidden regions are skipped,
   // and its fully opaque ones hide what lies behind when it is untinted in alpha.
   void Occlude(const WorldPass& pass, OcclusionGrid& grid, std::vector<uint8_t>& hidden) const override;
+  void KeepTextures(TextureCache& textures) const override;
 };
 
 }  // namespace rp

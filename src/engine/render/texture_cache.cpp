@@ -18,6 +18,7 @@ TextureId TextureCache::TextureFor(const Sprite& sprite) {
     added = true;
   }
   if (added) entry.sprite = sprite.weak_from_this();
+  entry.lastUsed = frame_;
   Upload(sprite, entry);
   return entry.texture;
 }
@@ -54,10 +55,25 @@ bool TextureCache::Holds(const Sprite& sprite) const {
          it->second.version == sprite.version();
 }
 
-void TextureCache::Sweep() {
-  std::erase_if(entries_, [this](auto& kv) {
-    if (!kv.second.sprite.expired()) return false;
-    backend_.DestroyTexture(kv.second.texture);
+void TextureCache::Keep(const Sprite& sprite) {
+  if (auto it = entries_.find(&sprite); it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+void TextureCache::Sweep(long frame) {
+  frame_ = frame;
+  ReleaseIdle(kIdleFrames);
+}
+
+void TextureCache::ReleaseIdle(long frames) {
+  std::erase_if(entries_, [this, frames](auto& kv) {
+    const Entry& entry = kv.second;
+    std::shared_ptr<const Sprite> sprite = entry.sprite.lock();
+    if (sprite) {
+      // Pixels made in code cannot be decoded again; pictures in use stay.
+      if (!releaseUploaded || !sprite->source() || sprite->changing() || frame_ - entry.lastUsed <= frames) return false;
+      sprite->ReleaseDecoded();
+    }
+    backend_.DestroyTexture(entry.texture);
     return true;
   });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // One backend's textures of sprites, made on first use and kept in step with the sprite's
 // pixels: a changed sprite uploads only the rectangle it marked dirty. Once a picture from
-// the resources is uploaded its pixels are released (the sprite keeps its alpha). Textures of sprites
-// that no longer exist are freed by Sweep. The cache must not outlive its backend.
+// the resources is uploaded its pixels are released (the sprite keeps its alpha). Sweep,
+// once a frame, frees the textures of sprites that no longer exist, and those of pictures
+// from the resources that nothing has drawn or kept for kIdleFrames frames (a level left
+// behind, a closed screen, a story told), the sprite letting go of its alpha too: they
+// are decoded again should they come back. The cache must not outlive its backend.
 #include <memory>
 #include <unordered_map>
 
@@ -21,12 +24,23 @@ class TextureCache {
 
   // The texture showing the sprite's current pixels; 0 when it cannot be made.
   TextureId TextureFor(const Sprite& sprite);
-  // Pictures from the resources give up their pixels once uploaded (false: they keep them).
+  // Frames a picture from the resources keeps its texture without being drawn or kept.
+  static constexpr long kIdleFrames = 180;
+
+  // Pictures from the resources give up their pixels once uploaded, and their textures when
+  // idle (false: they keep both, as the game did before).
   bool releaseUploaded = true;
+  // Keeps the sprite's texture, if it has one, as a draw would (something on screen that is
+  // hidden or see-through this frame, a picture loaded ahead).
+  void Keep(const Sprite& sprite);
+  // Frees at once the textures of pictures from the resources not drawn or kept in the
+  // last `frames` frames (before a new set of pictures comes in).
+  void ReleaseIdle(long frames);
   // True when the sprite's current pixels are on the device.
   bool Holds(const Sprite& sprite) const;
-  // Frees the textures of sprites that are gone.
-  void Sweep();
+  // Once a frame, drawn or not (`frame` counts the engine's frames): frees the textures of
+  // sprites that are gone, and of idle pictures.
+  void Sweep(long frame);
   // Sprites with a texture here.
   size_t size() const { return entries_.size(); }
 
@@ -36,11 +50,13 @@ class TextureCache {
     TextureId texture = 0;
     uint64_t version = 0;
     Vec2i size;
+    long lastUsed = 0;  // the frame that last drew or kept it
   };
   void Upload(const Sprite& sprite, Entry& entry);
 
   RenderBackend& backend_;
   std::unordered_map<const Sprite*, Entry> entries_;
+  long frame_ = 0;
 };
 
 }  // namespace rp

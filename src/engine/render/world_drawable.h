@@ -16,6 +16,7 @@
 namespace rp {
 
 class OcclusionGrid;
+class TextureCache;
 class WorldPass;
 
 // How a drawable meets the sprite masks whose range covers it.
@@ -70,6 +71,9 @@ class WorldDrawable {
   // (as the pass draws them) the grid already hides, then adds its own opaque parts to the
   // grid. The default takes no part: it is drawn whole and hides nothing.
   virtual void Occlude(const WorldPass&, OcclusionGrid&, std::vector<uint8_t>& hidden) const { hidden.clear(); }
+  // Called instead of DrawWorld when the renderer skips this one because a picture in front
+  // hides it: keeps its textures, since it is still on screen.
+  virtual void KeepTextures(TextureCache&) const {}
 
  private:
   int layer_ = SortingLayers::kDefault;

@@ -27,7 +27,10 @@ WorldPass::WorldPass(RenderBackend& backend, TextureCache& textures, const Camer
 
 void WorldPass::DrawSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX, bool flipY,
                            BlendMode blend) {
-  if (tint.a <= 0 && blend != BlendMode::None) return;
+  if (tint.a <= 0 && blend != BlendMode::None) {
+    textures_.Keep(sprite);  // see-through for now, fading in or out
+    return;
+  }
   TextureId texture = textures_.TextureFor(sprite);
   if (!texture) return;
   // One quad per drawn region of the content (a large layer skips its empty squares).

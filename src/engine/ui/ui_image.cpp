@@ -44,10 +44,14 @@ Rect UiImage::DrawRect() const {
 
 void UiImage::Draw(UiDrawContext& ctx) {
   Color c = drawColor();
-  if (c.a <= 0) return;  // an invisible picture (a bare touch area) costs no fill
+  Renderer* renderer = sprite ? ctx.engine.renderer() : nullptr;
+  if (c.a <= 0) {
+    // An invisible picture (a bare touch area, one fading in) costs no fill, but keeps its texture.
+    if (renderer) renderer->textures().Keep(*sprite);
+    return;
+  }
   TextureId texture = 0;
   if (sprite) {
-    Renderer* renderer = ctx.engine.renderer();
     texture = renderer ? renderer->TextureFor(*sprite) : 0;
     if (!texture) return;  // a picture that cannot be shown is not replaced by a block of colour
   }
