@@ -3,6 +3,7 @@
 set(RP_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(RP_PAGE_DIR ${CMAKE_SOURCE_DIR}/app/web)
 set(RP_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(RP_CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 file(GLOB_RECURSE RP_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
 
 set_target_properties(rouge-parlor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RP_SITE_DIR} SUFFIX .js)
@@ -19,10 +20,13 @@ target_link_options(rouge-parlor PRIVATE
   -lidbfs.js
   "SHELL:--js-library ${RP_PAGE_DIR}/library.js"
   "SHELL:--pre-js ${RP_PAGE_DIR}/storage.js"
-  # The content where the game looks for it: the resources folder and DejaVu Sans.
+  # The content where the game looks for it: the resources folder, DejaVu Sans and the
+  # regular Noto Sans CJK for Japanese and Korean (emboldened for bold texts, which spares
+  # the page a second download of its size).
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--preload-file ${RP_FONT_DIR}/DejaVuSans.ttf@${RP_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${RP_FONT_DIR}/DejaVuSans-Bold.ttf@${RP_FONT_DIR}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${RP_FONT_DIR}/DejaVuSans-Bold.ttf@${RP_FONT_DIR}/DejaVuSans-Bold.ttf"
+  "SHELL:--preload-file ${RP_CJK_FONT}@${RP_CJK_FONT}")
 set_property(TARGET rouge-parlor APPEND PROPERTY LINK_DEPENDS
   ${RP_CONTENT_FILES} ${RP_PAGE_DIR}/library.js ${RP_PAGE_DIR}/storage.js ${RP_PAGE_DIR}/sdl-runtime-functions.txt)
 

@@ -12,14 +12,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "platform/gallery/gallery.h"
+#include "platform/localization/localization.h"
 #include "ui/screens/ui_manager.h"
 
 namespace rp {
 
 namespace {
 
-void Notify(const std::string& _text) {
-  if (UIManager* ui = UIManager::Existing()) ui->ShowNoti(_text);
+// Tells the player in their language; `key`'s English words when the table has none.
+void Notify(Engine& engine, const char* key, const char* english) {
+  if (UIManager* ui = UIManager::Existing()) ui->ShowNoti(Localization::Of(engine).GetTranslationOr(key, english));
 }
 
 }  // namespace
@@ -47,18 +49,19 @@ void AlbumShowPopup::Download() {
     std::shared_ptr<Sprite> picture = p ? p->sprite : nullptr;
     if (!picture) {
       self->saving_ = false;
-      Notify(kNotSaved);
+      Notify(self->engine(), "PhotoNotSaved", kNotSaved);
       return;
     }
     AlbumManager* album = AlbumManager::Instance();
     const std::string name = std::string(kGalleryAlbum) + std::to_string(album ? album->INDEX_SAVE_IMAGE() : 0) + ".png";
-    Gallery::Of(self->engine()).SaveImageToGallery(picture->image(), kGalleryAlbum, name,
-                                                   [self](bool success, const std::string& path) {
+    Engine& engine = self->engine();
+    Gallery::Of(engine).SaveImageToGallery(picture->image(), kGalleryAlbum, name,
+                                           [self, &engine](bool success, const std::string& path) {
       Log().debug("Media save result: {} {}", success, path);
       if (self) self->saving_ = false;
       if (success)
         if (AlbumManager* a = AlbumManager::Instance()) a->SetINDEX_SAVE_IMAGE(a->INDEX_SAVE_IMAGE() + 1);
-      Notify(success ? kSaved : kNotSaved);
+      Notify(engine, success ? "PhotoSaved" : "PhotoNotSaved", success ? kSaved : kNotSaved);
     });
   });
 }

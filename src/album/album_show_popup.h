@@ -18,6 +18,7 @@ class UiImage;
 class AlbumShowPopup : public Popup {
  public:
   static constexpr const char* kGalleryAlbum = "RougeParlor";
+  // The notices' English words (the table gives them in the player's language).
   static constexpr const char* kSaved = "Save completed";
   static constexpr const char* kNotSaved = "The photo could not be saved";
 

@@ -1,6 +1,7 @@
 #include "app/register_game.h"
 
 #include "audio/install_audio.h"
+#include "audio/localization_check.h"
 #include "autoplay/accessories/accessories_play.h"
 #include "autoplay/acne/acne_play.h"
 #include "autoplay/brows_lashes/brows_lashes_play.h"
@@ -51,7 +52,6 @@
 #include "features/shaving/shaving_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
-#include "platform/localization/localization_table.h"
 #include "story/install_story.h"
 #include "story/register_story_components.h"
 #include "ui/register_ui_game_components.h"
@@ -118,7 +118,7 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_DiffMakeUp>("SO_DATA/*/DataDiff/*");
   v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
   v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
-  v.AddDataAsset<LocalizationTable>("Localization/Texts");
+  v.AddCheck([](Engine& engine) { LocalizationCheck::Run(engine); });
   RegisterDecorContent(v);
   RegisterBonusContent(v);
 }

@@ -11,14 +11,27 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "platform/localization/localization.h"
 #include "ui/screens/game_texts.h"
 
 namespace rp {
 
+void ItemDecor::Awake() {
+  ButtonBase::Awake();
+  Localization::Of(engine()).languageChanged().Subscribe(*this, [this](const LanguageChanged&) { ShowTexts(); });
+}
+
+void ItemDecor::ShowTexts() {
+  if (level <= 0) return;  // nothing offered yet
+  if (Text* label = textLevel.get()) label->text = LevelLabel(engine(), level);
+  if (Text* price = textMoney.get(); price && isMAX)
+    price->text = Localization::Of(engine()).GetTranslationOr("Max", "MAX");
+}
+
 void ItemDecor::SetData(const DataItemDecor& _data, int _rate) {
   if (UiImage* picture = icon.get()) picture->sprite = _data.icon;
   level = _data.GetLevel() + 1;
-  if (Text* label = textLevel.get()) label->text = LevelLabel(engine(), level);
+  ShowTexts();
   valueItem = _data.money;
   if (Text* price = textMoney.get()) price->text = std::to_string(valueItem);
   valueRate = _rate;
@@ -29,7 +42,7 @@ void ItemDecor::SetFullLevel(const DataItemDecor& _data, int _rate) {
   SetData(_data, _rate);
   isMAX = true;
   if (GameObject* frame = blackFrame.get()) frame->SetActive(true);
-  if (Text* price = textMoney.get()) price->text = "MAX";
+  ShowTexts();
   SetInteractable(false);
 }
 

@@ -2,7 +2,7 @@
 // ItemDecor: one button of the decor panel's tray. It offers the next level of one salon
 // object (its icon, "Level N" and the price) and shows the rate of the level it has now;
 // a dark frame covers it while the balance cannot pay, and for good once the object is at
-// its last level, when the price reads "MAX". Each new rate counts up from 0 (with a sound
+// its last level, when the price reads "MAX" (both re-written when the language changes). Each new rate counts up from 0 (with a sound
 // and sparkles after its first showing); the button waits meanwhile.
 #include <functional>
 
@@ -47,9 +47,12 @@ class ItemDecor : public ButtonBase {
   int GetMoneyItem() const { return valueItem; }
   int GetRate() const { return valueRate; }
 
+  void Awake() override;
   void OnClick() override;
 
  private:
+  // "Level N" and, at the last level, "MAX" in the player's language.
+  void ShowTexts();
   void AnimRate(int _rate);
   void SetInteractable(bool _on);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -42,7 +43,11 @@ std::string AppInfo::LanguageName(std::string_view localeCode) {
 std::string AppInfo::SystemLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   std::string name = "Unknown";
-  if (locales && locales[0].language) name = LanguageName(locales[0].language);
+  if (locales && locales[0].language) {
+    name = LanguageName(locales[0].language);
+  } else if (const char* lang = std::getenv("LANG"); lang && *lang) {
+    name = LanguageName(lang);  // the system's own setting when SDL reports none
+  }
   SDL_free(locales);
   return name;
 }

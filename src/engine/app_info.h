@@ -20,8 +20,8 @@ class AppInfo {
   // English name of the language of a locale code ("vi", "vi_VN", "pt-BR" -> "Vietnamese",
   // "Portuguese"); "Unknown" for a code outside the table.
   static std::string LanguageName(std::string_view localeCode);
-  // The device's first preferred language as LanguageName spells it ("Unknown" when the
-  // device says nothing usable).
+  // The device's first preferred language as LanguageName spells it: SDL's preferred
+  // locales, else the LANG variable ("Unknown" when neither says anything usable).
   static std::string SystemLanguage();
   // The per-user folder for preferences, saves and the album (created when missing);
   // a folder "rouge-parlor-data" in the working folder when the system offers none.

@@ -47,14 +47,16 @@ void StorySelectItem::SetData(const DataStorySelectItem& _data, int _level) {
   _idLevel = _level;
   if (UiImage* picture = frameStory.get()) picture->sprite = data.frameStory;
   ShowTexts();
-  if (Text* name = nameCharacter.get()) name->text = data.nameCharacter;
   ShowProgress();
   ShowUnlocked();
 }
 
 void StorySelectItem::ShowTexts() {
   if (Text* label = textLevel.get()) label->text = LevelLabel(engine(), _idLevel);
-  if (Text* line = intro.get()) line->text = Localization::Of(engine()).GetTranslationOr(data.intro, data.intro);
+  const Localization& texts = Localization::Of(engine());
+  if (Text* line = intro.get()) line->text = texts.GetTranslationOr(data.intro, data.intro);
+  // A name the table spells for the language's own script, else as the story gives it.
+  if (Text* name = nameCharacter.get()) name->text = texts.GetTranslationOr(data.nameCharacter, data.nameCharacter);
 }
 
 void StorySelectItem::ShowProgress() {

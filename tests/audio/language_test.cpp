@@ -2,9 +2,12 @@
 // on later starts, the switcher's circle of eleven languages, and the texts that follow it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "audio/language_settings.h"
+#include "audio/localization_check.h"
 #include "audio/language_switcher.h"
 #include "audio/set_default_language.h"
 #include "audio/tmpro_localized.h"
@@ -14,7 +17,9 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/resources.h"
 #include "platform/localization/localization.h"
+#include "platform/localization/localization_table.h"
 #include "support/temp_dir.h"
 
 namespace rp {
@@ -124,6 +129,30 @@ TEST(Language, KeyedTextsFillWhenTheyStartAndAgainOnEveryChange) {
   LanguageSettings::Apply(engine, "English");
   EXPECT_EQ(text->text, *Localization::Of(engine).GetTranslation("Settings"));
   EXPECT_EQ(kept->text, "as authored") << "a failed lookup keeps the text";
+}
+
+TEST(Language, TheBuiltInTableSpeaksEveryLanguageOfTheSwitcherAndTheCheckNamesWhatIsMissing) {
+  Engine engine;
+  const LocalizationTable* table = Localization::Of(engine).table();
+  ASSERT_NE(table, nullptr);
+  LocalizationCheck::Run(engine);
+  EXPECT_EQ(engine.resources().errors(), std::vector<std::string>{});
+  for (const char* language : LanguageSwitcher::languages)
+    for (const char* key : {"Settings", "QuitTitle", "STORY_1_1", "SOS_4"}) EXPECT_TRUE(table->Find(key, language)) << key;
+  EXPECT_EQ(table->Find("Settings", "Japanese"), "設定");
+
+  Engine broken;
+  std::string error;
+  Localization::Of(broken).SetTable(LocalizationTable::FromCsv("Key,English,German\nLevel,Level\n", error));
+  LocalizationCheck::Run(broken);
+  const std::vector<std::string>& errors = broken.resources().errors();
+  auto reported = [&](const std::string& what) {
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(reported("no column for Japanese, a language of the settings"));
+  EXPECT_TRUE(reported("\"Level\" has no text in German"));
+  EXPECT_TRUE(reported("no \"Collect\", which the game asks for"));
+  EXPECT_TRUE(reported("no \"QuitTitle\", which resources/Templates/UI/QuitPanel.json asks for"));
 }
 
 }  // namespace

@@ -79,6 +79,45 @@ TEST(UiTextLayout, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
   EXPECT_EQ(mixed.lines()[0].pieces.size(), 3u);
 }
 
+TEST(UiTextLayout, JapaneseAndKoreanLettersTakeTheFallbackFaceAndJapaneseWrapsBetweenLetters) {
+  Engine engine;
+  FontLibrary& fonts = FontLibrary::Of(engine);
+  const TextStyle style{FontStyle::Bold, 20, Color::White()};
+  auto layout = [&](const char* text, int width) {
+    return TextLayout::Build(fonts, RichText::Parse(text, style, false, 1), style, width, 1);
+  };
+  // Latin, Cyrillic and Vietnamese stay with the main face; kana, kanji and hangul do not.
+  for (auto [text, fallback] : {std::pair{"Trang điểm", false}, std::pair{"Уровень", false},
+                                std::pair{"設定", true}, std::pair{"レベル", true}, std::pair{"효과음", true}}) {
+    TextLayout one = layout(text, 0);
+    ASSERT_EQ(one.lines().size(), 1u) << text;
+    ASSERT_EQ(one.lines()[0].pieces.size(), 1u) << text;
+    EXPECT_EQ(one.lines()[0].pieces[0].fallback, fallback) << text;
+    EXPECT_GT(one.size().x, 0) << text;
+  }
+  TextLayout mixed = layout("Rouge Parlorを楽しんで", 0);
+  ASSERT_EQ(mixed.lines()[0].pieces.size(), 2u);
+  EXPECT_FALSE(mixed.lines()[0].pieces[0].fallback);
+  EXPECT_TRUE(mixed.lines()[0].pieces[1].fallback);
+  // A Japanese sentence fills its lines letter by letter, and no line starts with a stop.
+  const char* sentence = "試験は終わった。でも肌には夜更かしの跡がくっきり。";
+  const int width = layout(sentence, 0).size().x / 3;
+  TextLayout wrapped = layout(sentence, width);
+  EXPECT_GE(wrapped.lines().size(), 3u);
+  for (size_t i = 0; i < wrapped.lines().size(); ++i) {
+    const TextLayout::Line& line = wrapped.lines()[i];
+    EXPECT_LE(line.width, width + 2 * style.pixelSize);  // a stop may hang on by one letter
+    EXPECT_NE(line.pieces.front().text.rfind("。", 0), 0u) << line.pieces.front().text;
+    if (i + 1 < wrapped.lines().size()) {
+      EXPECT_GT(line.width, width / 2);  // filled, not one word a line
+    }
+  }
+  // Korean wraps at its spaces.
+  TextLayout korean = layout("진행 상황은 저장돼요", layout("진행 상황은", 0).size().x + 2);
+  ASSERT_EQ(korean.lines().size(), 2u);
+  EXPECT_EQ(korean.lines()[1].pieces[0].text, "저장돼요");
+}
+
 TEST(UiText, BestFitShrinksTheTextIntoItsRectangle) {
   Engine engine;
   GameObject* go = engine.scene().CreateObject("Canvas");

@@ -75,7 +75,8 @@ def take_photo_panel():
         node("Controls", stretch(), [group()], [
             node("Viewfinder", rect((0.5, 0.5), (0, 60), (1000, 1700)),
                  [image("Sprites/UI/viewfinder.svg", raycast=False)]),
-            label("Hint", "Say cheese!", (0, -250), (900, 110), 64, color="#FFFFFF", bold=True, anchor=(0.5, 1)),
+            label("Hint", "Say cheese!", (0, -250), (900, 110), 64, color="#FFFFFF", bold=True, anchor=(0.5, 1),
+                  key="SayCheese"),
             node("Camera", rect((0.5, 0), (0, 230), (240, 240)), [
                 image("Sprites/UI/button_camera.svg"),
                 {"type": "AnimUI", "offset": [0, -600], "duration": 0.5}] + button()),
@@ -119,7 +120,8 @@ def album_panel():
             ]),
         ]),
         node("Header", rect((0.5, 1), (0, 0), (1080, 420), (0.5, 1)), [image("Sprites/UI/album_header.svg")], [
-            label("Title", "My Album", (0, -40), (700, 120), 72, color="#FFFFFF", bold=True, anchor=(0.5, 0.5)),
+            label("Title", "My Album", (0, -40), (700, 120), 72, color="#FFFFFF", bold=True, anchor=(0.5, 0.5),
+                  key="AlbumTitle"),
         ]),
         node("Back", rect((0, 1), (110, -300), (150, 150)), [image("Sprites/Salon/button_back.svg")] + button()),
         node("AlbumShow", stretch(), [

@@ -152,16 +152,17 @@ def not_enough_popup():
     ], [
         node("Black", stretch(), [image(None, color="#00000000")]),
         node("Board", rect((0.5, 0.5), (0, 40), (880, 940)), [image("Sprites/Salon/popup_board.svg")], [
-            label("Title", "Not enough coins", (0, 390), (800, 110), 60, color="#FFFFFF", bold=True),
+            label("Title", "Not enough coins", (0, 390), (800, 110), 60, color="#FFFFFF", bold=True,
+                  key="NotEnoughTitle"),
             picture("Coins", "Sprites/UI/coin.svg", (0, 210), (170, 170)),
             label("Message", "Make more looks to earn coins, or watch a video for a bag of them.", (0, 40),
-                  (760, 150), 40),
+                  (760, 150), 40, key="NotEnoughMessage"),
             node("WatchAds", rect((0.5, 0.5), (0, -150), (520, 160)),
                  [image("Sprites/UI/button_video.svg")] + button(), [
                      label("Money", "X 0", (50, 4), (340, 100), 52, color="#FFFFFF", bold=True),
                  ]),
             node("Cancel", rect((0.5, 0.5), (0, -330), (520, 160)), [image("Sprites/UI/button_rose.svg")] + button(),
-                 [label("Label", "Cancel", (0, 4), (440, 100), 52, color="#FFFFFF", bold=True)]),
+                 [label("Label", "Cancel", (0, 4), (440, 100), 52, color="#FFFFFF", bold=True, key="Cancel")]),
             node("Exit", rect((1, 1), (-40, -40), (120, 120)), [image("Sprites/Salon/button_close.svg")] + button()),
         ]),
     ], active=False)

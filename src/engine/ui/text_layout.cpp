@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/font_library.h"
 
@@ -11,8 +12,11 @@ namespace rp {
 
 namespace {
 
-int Measure(FontLibrary& fonts, const std::string& text, const TextStyle& style) {
-  TTF_Font* font = fonts.Get(style.face, style.pixelSize);
+using Piece = TextLayout::Piece;
+
+int Measure(FontLibrary& fonts, const Piece& piece) {
+  const std::string& text = piece.text;
+  TTF_Font* font = fonts.Get(piece.style.face, piece.style.pixelSize, piece.fallback);
   int w = 0, h = 0;
   if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
   return w;
@@ -26,6 +30,29 @@ size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// The code point of the UTF-8 sequence `bytes` (a broken one reads as U+FFFD).
+uint32_t Decode(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() == 1) return lead < 0x80 ? lead : 0xFFFD;
+  uint32_t cp = lead & (0x7F >> bytes.size());
+  for (size_t i = 1; i < bytes.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+  return cp;
+}
+
+// Japanese and Chinese letters and marks, which a line may break between.
+bool BreaksAnywhere(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Marks that never start a line (closing brackets, commas, stops, the long vowel mark).
+bool ClosingMark(uint32_t cp) {
+  static constexpr std::u32string_view kMarks = U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\u300D\u300F\uFF09\u30FC\u2026!?.,:)";
+  return kMarks.find(char32_t(cp)) != std::u32string_view::npos;
+}
+
+// Marks that never end a line (opening brackets).
+bool OpeningMark(uint32_t cp) { return cp == 0x300C || cp == 0x300E || cp == 0xFF08 || cp == '(' || cp == '"'; }
+
 class Builder {
  public:
   Builder(FontLibrary& fonts, const TextStyle& base, int maxWidth, float spacing)
@@ -36,17 +63,23 @@ class Builder {
     for (size_t i = 0; i < s.size();) {
       char c = s[i];
       if (c == '\n') {
+        last_ = 0;
         PlaceWord();
         space_.clear();
         EndLine();
         ++i;
       } else if (c == ' ') {
+        last_ = 0;
         PlaceWord();
-        Append(space_, " ", run.style);
+        Append(space_, " ", run.style, false);
         ++i;
       } else {
         size_t n = std::min(Utf8Length(static_cast<unsigned char>(c)), s.size() - i);
-        Append(word_, s.substr(i, n), run.style);
+        const uint32_t cp = Decode(std::string_view(s).substr(i, n));
+        if (!word_.empty() && (BreaksAnywhere(cp) || BreaksAnywhere(last_)) && !ClosingMark(cp) && !OpeningMark(last_))
+          PlaceWord();
+        Append(word_, s.substr(i, n), run.style, fonts_.NeedsFallback(run.style.face, run.style.pixelSize, cp));
+        last_ = cp;
         i += n;
       }
     }
@@ -59,30 +92,30 @@ class Builder {
   }
 
  private:
-  static void Append(std::vector<TextLayout::Piece>& pieces, const std::string& text, const TextStyle& style) {
-    if (!pieces.empty() && pieces.back().style == style)
+  static void Append(std::vector<Piece>& pieces, const std::string& text, const TextStyle& style, bool fallback) {
+    if (!pieces.empty() && pieces.back().style == style && pieces.back().fallback == fallback)
       pieces.back().text += text;
     else
-      pieces.push_back(TextLayout::Piece{text, style, 0, 0});
+      pieces.push_back(Piece{text, style, 0, 0, fallback});
   }
 
-  int Width(std::vector<TextLayout::Piece>& pieces) {
+  int Width(std::vector<Piece>& pieces) {
     int total = 0;
-    for (auto& p : pieces) total += (p.width = Measure(fonts_, p.text, p.style));
+    for (auto& p : pieces) total += (p.width = Measure(fonts_, p));
     return total;
   }
 
-  void AddToLine(const TextLayout::Piece& p) {
-    if (!line_.pieces.empty() && line_.pieces.back().style == p.style) {
+  void AddToLine(const Piece& p) {
+    if (!line_.pieces.empty() && line_.pieces.back().style == p.style && line_.pieces.back().fallback == p.fallback) {
       auto& last = line_.pieces.back();
       last.text += p.text;
-      last.width = Measure(fonts_, last.text, last.style);
+      last.width = Measure(fonts_, last);
       line_.width = last.x + last.width;
       return;
     }
-    TextLayout::Piece placed = p;
+    Piece placed = p;
     placed.x = line_.width;
-    placed.width = Measure(fonts_, placed.text, placed.style);
+    placed.width = Measure(fonts_, placed);
     line_.width += placed.width;
     line_.pieces.push_back(std::move(placed));
   }
@@ -111,31 +144,31 @@ class Builder {
       std::string part;
       for (size_t i = 0; i < p.text.size();) {
         size_t n = std::min(Utf8Length(static_cast<unsigned char>(p.text[i])), p.text.size() - i);
-        std::string next = part + p.text.substr(i, n);
+        Piece next{part + p.text.substr(i, n), p.style, 0, 0, p.fallback};
         bool lineHasText = !line_.pieces.empty() || !part.empty();
-        if (lineHasText && line_.width + Measure(fonts_, next, p.style) > maxWidth_) {
-          if (!part.empty()) AddToLine(TextLayout::Piece{part, p.style, 0, 0});
+        if (lineHasText && line_.width + Measure(fonts_, next) > maxWidth_) {
+          if (!part.empty()) AddToLine(Piece{part, p.style, 0, 0, p.fallback});
           EndLine();
           part.clear();
           continue;
         }
-        part = std::move(next);
+        part = std::move(next.text);
         i += n;
       }
-      if (!part.empty()) AddToLine(TextLayout::Piece{part, p.style, 0, 0});
+      if (!part.empty()) AddToLine(Piece{part, p.style, 0, 0, p.fallback});
     }
   }
 
   void EndLine() {
     int ascent = 0, skip = 0;
-    auto account = [&](const TextStyle& style) {
-      if (TTF_Font* font = fonts_.Get(style.face, style.pixelSize)) {
+    auto account = [&](const TextStyle& style, bool fallback) {
+      if (TTF_Font* font = fonts_.Get(style.face, style.pixelSize, fallback)) {
         ascent = std::max(ascent, TTF_FontAscent(font));
         skip = std::max(skip, TTF_FontLineSkip(font));
       }
     };
-    if (line_.pieces.empty()) account(base_);
-    for (auto& p : line_.pieces) account(p.style);
+    if (line_.pieces.empty()) account(base_, false);
+    for (auto& p : line_.pieces) account(p.style, p.fallback);
     line_.ascent = ascent;
     line_.height = std::max(1, int(std::lround(skip * spacing_)));
     lines_.push_back(std::move(line_));
@@ -148,7 +181,8 @@ class Builder {
   float spacing_;
   std::vector<TextLayout::Line> lines_;
   TextLayout::Line line_;
-  std::vector<TextLayout::Piece> word_, space_;
+  std::vector<Piece> word_, space_;
+  uint32_t last_ = 0;  // the letter before the next one within a word (0 after a blank)
 };
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255)); }
@@ -186,7 +220,8 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& run
     width = std::max(width, line.width);
     int tallest = 0;
     for (const Piece& p : line.pieces)
-      if (TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize)) tallest = std::max(tallest, TTF_FontHeight(font));
+      if (TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize, p.fallback))
+        tallest = std::max(tallest, TTF_FontHeight(font));
     lastBottom = height + tallest;  // a tight last line still shows its descenders
     height += line.height;
   }
@@ -210,7 +245,7 @@ Image TextLayout::Render(FontLibrary& fonts, float alignX, Color fringe) const {
     int left = int(std::lround((size_.x - line.width) * alignX));
     for (const Piece& p : line.pieces) {
       if (p.text.find_first_not_of(' ') == std::string::npos) continue;
-      TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize);
+      TTF_Font* font = fonts.Get(p.style.face, p.style.pixelSize, p.fallback);
       if (!font) continue;
       SDL_Color color{ToByte(p.style.color.r), ToByte(p.style.color.g), ToByte(p.style.color.b), ToByte(p.style.color.a)};
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.text.c_str(), color);

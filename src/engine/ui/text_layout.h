@@ -1,7 +1,9 @@
 #pragma once
 // Lines of styled text broken to fit a width, measured with the real fonts, and drawn into
-// an RGBA picture. Words wrap at spaces; a word longer than a whole line is broken between
-// letters; '\n' starts a new line. Sizes are output pixels.
+// an RGBA picture. Words wrap at spaces, and Japanese and Chinese text between any two of
+// its letters (never before a closing mark or after an opening one); a word longer than a
+// whole line is broken between letters; '\n' starts a new line. Letters the main face
+// lacks are drawn with the fallback face. Sizes are output pixels.
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ class TextLayout {
     TextStyle style;
     int x = 0;  // from the start of its line
     int width = 0;
+    bool fallback = false;  // drawn with the fallback face
   };
   struct Line {
     std::vector<Piece> pieces;

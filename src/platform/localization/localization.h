@@ -1,6 +1,6 @@
 #pragma once
 // Localization: the per-engine text service. It reads the built-in table
-// ("Localization/Texts", one column per language) on first use, keeps the current
+// ("Localization/Texts.csv", one column per language) on first use, keeps the current
 // language and tells its listeners when the language changes. A lookup fails (nullopt)
 // when the key, the language or the key's text in that language is missing; every caller
 // decides what to show instead (the key, an English label, the previous text).
@@ -20,7 +20,7 @@ struct LanguageChanged {};
 
 class Localization {
  public:
-  static constexpr const char* kTablePath = "Localization/Texts";
+  static constexpr const char* kTablePath = "Localization/Texts.csv";
   static constexpr const char* kDefaultLanguage = "English";
 
   // The engine's service; its table is read from the engine's resources on first use (a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources.h"
+#include "platform/localization/csv_reader.h"
 
 namespace rp {
 
@@ -10,50 +11,50 @@ namespace {
 
 constexpr const char* kKeyColumn = "Key";
 
+bool AllEmpty(const std::vector<std::string>& cells, size_t from) {
+  return std::all_of(cells.begin() + long(std::min(from, cells.size())), cells.end(),
+                     [](const std::string& cell) { return cell.empty(); });
+}
+
 }  // namespace
 
-std::shared_ptr<LocalizationTable> LocalizationTable::FromJson(const nlohmann::json& root, std::string& error,
-                                                               std::vector<std::string>* problems) {
+std::shared_ptr<LocalizationTable> LocalizationTable::FromCsv(std::string_view text, std::string& error,
+                                                              std::vector<std::string>* problems) {
   auto note = [problems](std::string what) {
     if (problems) problems->push_back(std::move(what));
   };
-  if (!root.is_object()) {
-    error = "the table must be a JSON object with \"columns\" and \"rows\"";
-    return nullptr;
-  }
-  const auto columns = root.find("columns");
-  if (columns == root.end() || !columns->is_array() || columns->empty() || !(*columns)[0].is_string() ||
-      (*columns)[0].get<std::string>() != kKeyColumn) {
-    error = "columns: must be a list of names starting with \"Key\"";
+  std::optional<std::vector<CsvReader::Record>> records = CsvReader::Parse(text, error);
+  if (!records) return nullptr;
+  if (records->empty() || records->front().fields.empty() || records->front().fields[0] != kKeyColumn) {
+    error = "line 1: the header must name the columns, starting with \"Key\"";
     return nullptr;
   }
   auto table = std::make_shared<LocalizationTable>();
-  for (size_t i = 1; i < columns->size(); ++i) {
-    const nlohmann::json& name = (*columns)[i];
-    if (!name.is_string() || name.get<std::string>().empty()) {
-      error = "columns/" + std::to_string(i) + ": a language column needs a name";
+  const std::vector<std::string>& header = records->front().fields;
+  size_t columns = header.size();
+  while (columns > 1 && header[columns - 1].empty()) --columns;  // a spreadsheet's trailing empty columns
+  for (size_t i = 1; i < columns; ++i) {
+    const std::string& name = header[i];
+    if (name.empty()) {
+      error = "line 1: column " + std::to_string(i + 1) + " needs a language name";
       return nullptr;
     }
-    if (table->HasLanguage(name.get<std::string>())) {
-      error = "columns/" + std::to_string(i) + ": the language \"" + name.get<std::string>() + "\" appears twice";
+    if (table->HasLanguage(name)) {
+      error = "line 1: the language \"" + name + "\" appears twice";
       return nullptr;
     }
-    table->languages_.push_back(name.get<std::string>());
+    table->languages_.push_back(name);
   }
-  const auto rows = root.find("rows");
-  if (rows == root.end() || !rows->is_array()) {
-    error = "rows: must be a list of rows";
-    return nullptr;
-  }
-  for (size_t r = 0; r < rows->size(); ++r) {
-    const nlohmann::json& row = (*rows)[r];
-    const std::string where = "rows/" + std::to_string(r);
-    if (!row.is_array() || row.empty() || !row[0].is_string() || row[0].get<std::string>().empty()) {
-      note(where + ": a row is a list starting with its key; skipped");
+  for (size_t r = 1; r < records->size(); ++r) {
+    const CsvReader::Record& row = (*records)[r];
+    const std::string where = "line " + std::to_string(row.line);
+    if (AllEmpty(row.fields, 0)) continue;  // an empty spreadsheet row
+    const std::string& key = row.fields[0];
+    if (key.empty()) {
+      note(where + ": a row needs its key in the first column; skipped");
       continue;
     }
-    const std::string key = row[0].get<std::string>();
-    if (row.size() > table->languages_.size() + 1) {
+    if (!AllEmpty(row.fields, table->languages_.size() + 1)) {
       note(where + ": \"" + key + "\" has more cells than there are languages; skipped");
       continue;
     }
@@ -62,29 +63,23 @@ std::shared_ptr<LocalizationTable> LocalizationTable::FromJson(const nlohmann::j
       continue;
     }
     std::vector<std::string> texts(table->languages_.size());
-    bool good = true;
-    for (size_t c = 1; c < row.size(); ++c) {
-      if (!row[c].is_string()) {
-        note(where + "/" + std::to_string(c) + ": \"" + key + "\" in " + table->languages_[c - 1] +
-             " is not a text; the row is skipped");
-        good = false;
-        break;
-      }
-      texts[c - 1] = row[c].get<std::string>();
-    }
-    if (good) table->rows_.emplace(key, std::move(texts));
+    for (size_t c = 1; c < row.fields.size() && c <= texts.size(); ++c) texts[c - 1] = row.fields[c];
+    table->rows_.emplace(key, std::move(texts));
   }
   return table;
 }
 
 std::shared_ptr<LocalizationTable> LocalizationTable::LoadResource(Resources& resources, const std::string& path,
                                                                    std::string& error) {
-  std::optional<nlohmann::json> json = resources.LoadJson(path, error);
-  if (!json) return nullptr;
+  const std::string name = resources.DisplayName(path);
+  std::optional<std::string> text = resources.ReadText(path);
+  if (!text) {
+    error = name + ": no such file";
+    return nullptr;
+  }
   std::vector<std::string> problems;
   std::string what;
-  std::shared_ptr<LocalizationTable> table = FromJson(*json, what, &problems);
-  const std::string name = resources.DisplayName(path);
+  std::shared_ptr<LocalizationTable> table = FromCsv(*text, what, &problems);
   if (!table) {
     error = name + ": " + what;
     return nullptr;
@@ -104,6 +99,12 @@ std::optional<std::string> LocalizationTable::Find(const std::string& key, const
   const std::string& text = row->second[size_t(column - languages_.begin())];
   if (text.empty()) return std::nullopt;
   return text;
+}
+
+std::vector<std::string> LocalizationTable::keys() const {
+  std::vector<std::string> all;
+  for (const auto& [key, texts] : rows_) all.push_back(key);
+  return all;
 }
 
 }  // namespace rp

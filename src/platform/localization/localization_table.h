@@ -1,7 +1,9 @@
 #pragma once
 // LocalizationTable: every text of the game, one row per key and one column per language,
-// as authored in the built-in resources ("Localization/Texts"):
-//   {"columns": ["Key", "English", ...], "rows": [["Level", "Level", ...], ...]}
+// as translators keep it in a spreadsheet and save it in the built-in resources
+// ("Localization/Texts.csv", comma-separated, UTF-8):
+//   Key,English,Indonesian,...
+//   Level,Level,Level,...
 // A row may be shorter than the header (its missing cells have no text in those
 // languages); an empty cell has no text either. A bad row is a content error: it is
 // reported and skipped, and the rest of the table is kept.
@@ -9,9 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace rp {
 
@@ -24,10 +25,11 @@ class LocalizationTable {
   // Loadable through Resources::Load<LocalizationTable>(path). A file whose header is
   // unusable fails; a bad row is reported as an error (through `resources`) and skipped.
   static std::shared_ptr<LocalizationTable> LoadResource(Resources& resources, const std::string& path, std::string& error);
-  // Builds a table from its JSON form; `problems` collects the rows that were skipped
-  // ("rows/3: ..."). Null (with `error`) when the header is unusable.
-  static std::shared_ptr<LocalizationTable> FromJson(const nlohmann::json& root, std::string& error,
-                                                     std::vector<std::string>* problems = nullptr);
+  // Builds a table from its comma-separated text; `problems` collects the rows that were
+  // skipped ("line 3: ..."). Null (with `error`) when the text is not readable as CSV or
+  // its header is unusable.
+  static std::shared_ptr<LocalizationTable> FromCsv(std::string_view text, std::string& error,
+                                                    std::vector<std::string>* problems = nullptr);
 
   // The language columns, in table order.
   const std::vector<std::string>& languages() const { return languages_; }
@@ -36,6 +38,8 @@ class LocalizationTable {
   // missing.
   std::optional<std::string> Find(const std::string& key, const std::string& language) const;
   size_t size() const { return rows_.size(); }
+  // Every key, in sorted order.
+  std::vector<std::string> keys() const;
 
  private:
   std::vector<std::string> languages_;

@@ -61,8 +61,13 @@ def group(alpha=1, interactable=True, blocks=True):
     return {"type": "CanvasGroup", "alpha": alpha, "interactable": interactable, "blocksRaycasts": blocks}
 
 
-def label(name, value, pos=(0, 0), size=(300, 80), font=40, color=INK, bold=False, anchor=(0.5, 0.5), **extra):
-    return node(name, rect(anchor, pos, size), [text(value, font, color, bold=bold, **extra)])
+def label(name, value, pos=(0, 0), size=(300, 80), font=40, color=INK, bold=False, anchor=(0.5, 0.5), key=None,
+          **extra):
+    """A text; with `key`, the text table fills it in the player's language."""
+    components = [text(value, font, color, bold=bold, **extra)]
+    if key:
+        components.append({"type": "TMProLocalized", "_localizationKey": key})
+    return node(name, rect(anchor, pos, size), components)
 
 
 def picture(name, sprite, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), raycast=False, pivot=(0.5, 0.5),

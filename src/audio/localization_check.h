@@ -1,0 +1,18 @@
+#pragma once
+// LocalizationCheck: the content check (--validate) of the text table: every language of
+// the settings' switcher has a column, every key has a text in each of them, and every key
+// a template or the game's code asks for is in the table.
+namespace rp {
+
+class Engine;
+
+class LocalizationCheck {
+ public:
+  // Keys the game's code looks up itself (the rest are set on texts in the templates).
+  static constexpr const char* kCodeKeys[] = {"Level", "Collect", "SeeYouSoon", "PhotoSaved", "PhotoNotSaved", "Max"};
+
+  // Reports each problem as a content error of the table's file.
+  static void Run(Engine& engine);
+};
+
+}  // namespace rp
