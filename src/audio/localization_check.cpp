@@ -15,14 +15,18 @@ namespace rp {
 
 namespace {
 
-// The text keys set on the texts of a template or scene.
+// The text keys set on the texts of a template or scene, and its lists of keys.
 void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
-      if (it.key() == "_localizationKey" && it->is_string() && !it->get<std::string>().empty())
+      if (it.key() == "_localizationKey" && it->is_string() && !it->get<std::string>().empty()) {
         keys.insert(it->get<std::string>());
-      else
+      } else if (it.key() == "ListstringText" && it->is_array()) {
+        for (const nlohmann::json& key : *it)
+          if (key.is_string()) keys.insert(key.get<std::string>());
+      } else {
         CollectKeys(*it, keys);
+      }
     }
   } else if (node.is_array()) {
     for (const nlohmann::json& item : node) CollectKeys(item, keys);

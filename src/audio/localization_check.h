@@ -1,7 +1,8 @@
 #pragma once
 // LocalizationCheck: the content check (--validate) of the text table: every language of
 // the settings' switcher has a column, every key has a text in each of them, and every key
-// a template or the game's code asks for is in the table.
+// a template or the game's code asks for is in the table (a text's key, and the bonus
+// themes' list of keys).
 namespace rp {
 
 class Engine;
@@ -9,7 +10,8 @@ class Engine;
 class LocalizationCheck {
  public:
   // Keys the game's code looks up itself (the rest are set on texts in the templates).
-  static constexpr const char* kCodeKeys[] = {"Level", "Collect", "SeeYouSoon", "PhotoSaved", "PhotoNotSaved", "Max"};
+  static constexpr const char* kCodeKeys[] = {"Level",      "Collect",       "Likes", "SeeYouSoon",
+                                               "PhotoSaved", "PhotoNotSaved", "Max"};
 
   // Reports each problem as a content error of the table's file.
   static void Run(Engine& engine);

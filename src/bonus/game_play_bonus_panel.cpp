@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "ui/screens/ui_manager.h"
+#include "platform/localization/localization.h"
 
 namespace rp {
 
@@ -56,7 +57,8 @@ void GamePlayBonusPanel::AnimIconTheme() {
   if (UiImage* icon = iconTheme.get())
     if (const auto* s = Entry(ListSpriteIcon, level)) icon->sprite = *s;
   if (Text* theme = textTheme.get())
-    if (const auto* t = Entry(ListstringText, level)) theme->text = *t;
+    if (const auto* t = Entry(ListstringText, level))
+      theme->text = Localization::Of(engine()).GetTranslationOr(*t, *t);
   ShowStage(_group.get(), true);
   UiImage* icon = iconTheme.get();
   Ref<GamePlayBonusPanel> self(this);

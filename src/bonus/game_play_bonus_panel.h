@@ -35,7 +35,7 @@ class GamePlayBonusPanel : public Component {
   Ref<RectTransform> view;             // its height places the doll
   Ref<UiImage> bg;
   std::vector<std::shared_ptr<Sprite>> ListSpriteBG, ListSpriteIcon;  // per bonus level index
-  std::vector<std::string> ListstringText;                            // per bonus level index
+  std::vector<std::string> ListstringText;                            // per bonus level index: text keys
   Ref<GamePlayBonusController> gamePlayController;
   Ref<CanvasGroup> _group;
   std::function<void()> doneGameplay;

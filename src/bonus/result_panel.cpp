@@ -61,8 +61,8 @@ void ResultPanel::SetData() {
   Engine& e = engine();
   PointController* points = PointController::Instance();
   const int user = points ? points->POINT_CHARACTER() : 0, rival = points ? points->POINT_BOT() : 0;
-  if (Text* t = textLikeUser.get()) t->text = std::to_string(user) + " LIKES";
-  if (Text* t = textLikeBot.get()) t->text = std::to_string(rival) + " LIKES";
+  if (Text* t = textLikeUser.get()) t->text = LikesLabel(e, user);
+  if (Text* t = textLikeBot.get()) t->text = LikesLabel(e, rival);
   if (Text* t = nameBot.get()) t->text = RandomBotPanel::NAME_BOT(e);
   if (UiImage* avatar = avatarBot.get()) avatar->sprite = RandomBotPanel::SPRITE_BOT(e);
   const bool won = !(user < rival);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "audio/install_audio.h"
 #include "common/smart_pool.h"
 #include "core/events/rx_manager.h"
 #include "core/sequencer/game_manager.h"
@@ -76,6 +77,7 @@ class UiScene : public ::testing::Test {
 
   explicit UiScene(bool renderer = false) : engine(Config(renderer)) {
     RegisterUiGameComponents(engine.Service<ComponentRegistry>());
+    RegisterAudioGameComponents(engine.Service<ComponentRegistry>());  // the texts' TMProLocalized
     engine.scene().CreateObject("GameManager")->AddComponent<GameManager>()->ListCharacter.resize(2);
     GameObject* canvasObject = engine.scene().CreateObject("Canvas");
     canvasObject->layer = 5;

@@ -31,8 +31,13 @@ METAL = {"gold": P.tone(P.GOLD, P.lighter(P.GOLD, 0.4), P.darker(P.GOLD, 0.3)),
          "silver": P.tone("#C9CDD6", "#EEF0F4", "#8D929C"), "pearl": P.tone("#FBF5EE", "#FFFFFF", "#DCCFC4"),
          "rose": P.tone(P.DEEP_ROSE), "mint": P.tone("#6CC59A"), "ink": P.tone(P.INK)}
 
+# Text settings that shrink a label into its box when a language's words run long.
+def SHRINKS(size):
+    return {"resizeTextForBestFit": True, "resizeTextMaxSize": size, "resizeTextMinSize": size // 2}
+
+
 DOLLS = [
-    {"skin": "peach", "hair": "chestnut", "iris": "brown", "theme": "Beach party",
+    {"skin": "peach", "hair": "chestnut", "iris": "brown", "theme": "ThemeBeachParty",
      "sky": ("#9ED8F0", "#FFE7B8"),
      "Len": [("blue", "love"), ("green", "ok"), ("violet", "bad"), ("hazel", "notGood")],
      "Lip": [("coral", "love"), ("berry", "notGood"), ("nude", "ok"), ("plum", "bad")],
@@ -44,7 +49,7 @@ DOLLS = [
                  (("star", "silver"), "bad")],
      "Necklace": [(("pearls", "pearl"), "bad"), (("heart", "rose"), "notGood"), (("choker", "ink"), "ok"),
                   (("gem", "mint"), "love")]},
-    {"skin": "caramel", "hair": "black", "iris": "dark", "theme": "Prom night",
+    {"skin": "caramel", "hair": "black", "iris": "dark", "theme": "ThemePromNight",
      "sky": ("#3E2F6B", "#C98BC4"),
      "Len": [("amber", "ok"), ("gray", "notGood"), ("violet", "love"), ("green", "bad")],
      "Lip": [("red", "love"), ("peach", "bad"), ("mauve", "ok"), ("rose", "notGood")],
@@ -56,7 +61,7 @@ DOLLS = [
                  (("hoops", "silver"), "bad")],
      "Necklace": [(("gem", "rose"), "ok"), (("pearls", "pearl"), "love"), (("choker", "ink"), "notGood"),
                   (("heart", "gold"), "bad")]},
-    {"skin": "porcelain", "hair": "honey_blonde", "iris": "blue", "theme": "Pop star",
+    {"skin": "porcelain", "hair": "honey_blonde", "iris": "blue", "theme": "ThemePopStar",
      "sky": ("#FF9DC4", "#9FE3E0"),
      "Len": [("violet", "ok"), ("blue", "notGood"), ("amber", "bad"), ("green", "love")],
      "Lip": [("rose", "ok"), ("plum", "love"), ("coral", "notGood"), ("nude", "bad")],
@@ -229,7 +234,8 @@ def option_button(i):
         node("Pick", rect((0.5, 0.5), (80, 80), (80, 80)), [image("Sprites/UI/option_pick.svg", raycast=False)],
              active=False),
         node("Apply", rect((0.5, 0.5), (0, -150), (200, 70)), [image("Sprites/UI/button_rose.svg")] + button(),
-             [label("Label", "Apply", (0, 2), (190, 60), 38, color="#FFFFFF", bold=True)], active=False),
+             [label("Label", "Apply", (0, 2), (190, 60), 38, color="#FFFFFF", bold=True, key="Apply", **SHRINKS(38))],
+             active=False),
     ])
 
 
@@ -270,13 +276,14 @@ def bonus_panel():
         node("Back", stretch(), [image("Sprites/UI/backdrop_pink.svg")]),
         node("Dim", stretch(), [image(None, color="#3A1F2A66")]),
         node("Card", rect((0.5, 0.5), (0, 0), (880, 940)), [image("Sprites/Salon/popup_board.svg")], [
-            label("Title", "Bonus challenge!", (0, 390), (800, 110), 64, color="#FFFFFF", bold=True),
+            label("Title", "Bonus challenge!", (0, 390), (800, 110), 64, color="#FFFFFF", bold=True, key="BonusTitle",
+                  **SHRINKS(64)),
             picture("Rival", sprite("vs"), (0, 170), (220, 220)),
             label("VS", "VS", (0, 170), (200, 120), 80, color="#FFFFFF", bold=True),
             label("Text", "Dress the doll for the theme before the timer runs out, and win more likes than your rival!",
-                  (0, -60), (760, 220), 42),
+                  (0, -60), (760, 220), 42, key="BonusRules"),
             node("Go", rect((0.5, 0.5), (0, -320), (520, 160)), [image("Sprites/UI/button_rose.svg")] + button(),
-                 [label("Label", "Let's go!", (0, 4), (440, 100), 56, color="#FFFFFF", bold=True)]),
+                 [label("Label", "Let's go!", (0, 4), (440, 100), 56, color="#FFFFFF", bold=True, key="LetsGo")]),
         ]),
     ])
     search = node("RandomBot", stretch(), [group(0, False, False), {
@@ -284,10 +291,11 @@ def bonus_panel():
         "nameBot": "RandomBot/Bot/Name", "textVS": "RandomBot/VS", "parentUser": "RandomBot/User",
         "parentBot": "RandomBot/Bot", "avatarsRandom": [sprite(f"avatar_{i}") for i in range(len(AVATARS))]}], [
         node("Back", stretch(), [image(sprite("bg_2"))]),
-        label("Title", "Finding a rival...", (0, -260), (900, 110), 60, color="#FFFFFF", bold=True, anchor=(0.5, 1)),
+        label("Title", "Finding a rival...", (0, -260), (900, 110), 60, color="#FFFFFF", bold=True, anchor=(0.5, 1),
+              key="FindingRival"),
         node("User", rect((0.5, 0.5), (0, 380), (600, 420)), [], [
             picture("Avatar", sprite("avatar_you"), (0, 60), (300, 300)),
-            label("Name", "You", (0, -150), (500, 90), 56, color="#FFFFFF", bold=True)]),
+            label("Name", "You", (0, -150), (500, 90), 56, color="#FFFFFF", bold=True, key="You")]),
         node("VS", rect((0.5, 0.5), (0, 0), (260, 260)), [image(sprite("vs"), raycast=False)], [
             label("Label", "VS", (0, 0), (240, 140), 96, color="#FFFFFF", bold=True)]),
         node("Bot", rect((0.5, 0.5), (0, -420), (600, 420)), [], [
@@ -299,7 +307,7 @@ def bonus_panel():
         "holderCharacter": "GamePlay/Holder", "view": "GamePlay/View", "bg": "GamePlay/Back",
         "ListSpriteBG": [sprite(f"bg_{n}") for n in range(1, 4)],
         "ListSpriteIcon": [sprite(f"theme_{n}") for n in range(1, 4)],
-        "ListstringText": [d["theme"] for d in DOLLS],
+        "ListstringText": [d["theme"] for d in DOLLS],  # keys of the text table
         "gamePlayController": "GamePlay/Tray", "_group": "GamePlay"}], [
         node("Back", stretch(), [image(sprite("bg_1"))]),
         node("View", rect((0.5, 0), (0, 0), (10, 496), (0.5, 0)), [], []),
@@ -308,7 +316,7 @@ def bonus_panel():
             {"type": "SparkleController", "ListSparkle": ["Templates/Bonus/Sparkle"]}]),
         node("Theme", rect((0.5, 1), (0, -250), (1000, 220)), [], [
             node("Icon", rect((0.5, 0.5), (-330, 0), (200, 200)), [image(sprite("theme_1"), raycast=False)]),
-            label("Text", "Theme", (110, 0), (620, 140), 64, color="#FFFFFF", bold=True)]),
+            label("Text", "Theme", (110, 0), (620, 140), 64, color="#FFFFFF", bold=True, **SHRINKS(64))]),
         node("Tray", rect((0.5, 0), (0, 20), (1060, 400), (0.5, 0)), [
             image("Sprites/Salon/tray.svg"), group(1, False, True),
             {"type": "GamePlayBonusController", "container": "GamePlay/Tray",
@@ -347,21 +355,23 @@ def bonus_panel():
         dict(node("Winner", rect((0.5, 0.5), (-250, -330), (10, 10)), [], []), scale=0.75),
         dict(node("LoserDoll", rect((0.5, 0.5), (270, -250), (10, 10)), [], []), scale=0.6),
         node("Loser", rect((0.5, 0.5), (270, 120), (240, 120)), [image(sprite("loser"), raycast=False)], [
-            label("Label", "LOSER", (0, 0), (220, 90), 44, color="#8D929C", bold=True)]),
+            label("Label", "LOSER", (0, 0), (220, 90), 44, color="#8D929C", bold=True, key="Loser", **SHRINKS(44))]),
         node("Banner", rect((0.5, 1), (0, -250), (900, 220)), [], [
             node("Win", rect(size=(900, 220)), [image("Sprites/UI/ribbon.svg", raycast=False)], [
-                label("Label", "You win!", (0, 10), (700, 120), 76, color="#FFFFFF", bold=True)]),
+                label("Label", "You win!", (0, 10), (700, 120), 76, color="#FFFFFF", bold=True, key="YouWin",
+                      **SHRINKS(76))]),
             node("Lose", rect(size=(900, 220)), [image("Sprites/UI/ribbon.svg", raycast=False, color="#B9AFC7")], [
-                label("Label", "So close!", (0, 10), (700, 120), 76, color="#FFFFFF", bold=True)]),
+                label("Label", "So close!", (0, 10), (700, 120), 76, color="#FFFFFF", bold=True, key="SoClose",
+                      **SHRINKS(76))]),
         ]),
         node("UserSide", rect((0.27, 1), (0, -470), (420, 150)), [], [
             node("Score", rect(size=(420, 150)), [image(sprite("score_frame"), raycast=False)], [
                 picture("Heart", sprite("heart"), (-140, 0), (70, 70)),
-                label("Likes", "0 LIKES", (30, 0), (300, 90), 48, bold=True)])]),
+                label("Likes", "0 LIKES", (30, 0), (300, 90), 48, bold=True, **SHRINKS(48))])]),
         node("BotSide", rect((0.75, 1), (0, -470), (420, 150)), [], [
             node("Score", rect(size=(420, 150)), [image(sprite("score_frame"), raycast=False)], [
                 picture("Avatar", sprite("avatar_0"), (-150, 0), (110, 110)),
-                label("Likes", "0 LIKES", (40, -25), (300, 70), 42, bold=True),
+                label("Likes", "0 LIKES", (40, -25), (300, 70), 42, bold=True, **SHRINKS(42)),
                 label("Name", "???", (40, 32), (300, 60), 34)])]),
         node("CollectHolder", rect((0.5, 0), (-140, 180), (520, 160)), [], [
             node("Collect", rect(size=(520, 160)), [image("Sprites/UI/button_rose.svg")] + button(), [

@@ -21,6 +21,13 @@ std::string LevelLabel(Engine& engine, int _level) { return WordAndNumber(engine
 
 std::string CollectLabel(Engine& engine, int _coins) { return WordAndNumber(engine, "Collect", _coins); }
 
+std::string LikesLabel(Engine& engine, int _likes) {
+  std::string words = Localization::Of(engine).GetTranslationOr("Likes", "{0} LIKES");
+  const size_t at = words.find("{0}");
+  if (at == std::string::npos) return words + " " + std::to_string(_likes);
+  return words.replace(at, 3, std::to_string(_likes));
+}
+
 std::string SeeYouSoonText(Engine& engine) {
   return Localization::Of(engine).GetTranslationOr("SeeYouSoon", "See you soon");
 }
