@@ -5,12 +5,16 @@
 #include "autoplay/accessories/accessories_play.h"
 #include "autoplay/acne/acne_play.h"
 #include "autoplay/brows_lashes/brows_lashes_play.h"
+#include "autoplay/cleansing/cleansing_play.h"
 #include "autoplay/eye_shadow/eye_shadow_play.h"
 #include "autoplay/eyes/eyes_play.h"
 #include "autoplay/face_makeup/face_makeup_play.h"
+#include "autoplay/face_masks/face_masks_play.h"
+#include "autoplay/foundation/foundation_play.h"
 #include "autoplay/hair/hair_play.h"
 #include "autoplay/shaving/shaving_play.h"
 #include "autoplay/strategy_table.h"
+#include "autoplay/wound_care/wound_care_play.h"
 #include "common/register_common_components.h"
 #include "core/character/register_character_components.h"
 #include "core/data/data_option_char.h"
@@ -44,12 +48,16 @@
 #include "features/accessories/accessories_family.h"
 #include "features/acne/acne_family.h"
 #include "features/brows_lashes/brows_lashes_family.h"
+#include "features/cleansing/cleansing_family.h"
 #include "features/eye_shadow/eye_shadow_family.h"
 #include "features/eyes/eyes_family.h"
 #include "features/face_makeup/face_makeup_family.h"
+#include "features/face_masks/face_masks_family.h"
+#include "features/foundation/foundation_family.h"
 #include "features/hair/hair_family.h"
 #include "features/masks/masks_family.h"
 #include "features/shaving/shaving_family.h"
+#include "features/wound_care/wound_care_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
 #include "story/install_story.h"
@@ -80,6 +88,10 @@ void AddToolFamilies(Engine& engine) {
   AddFamily<HairFamily>(engine, AddHairPlay);
   AddFamily<BrowsLashesFamily>(engine, AddBrowsLashesPlay);
   AddFamily<ShavingFamily>(engine, AddShavingPlay);
+  AddFamily<FaceMasksFamily>(engine, AddFaceMasksPlay);
+  AddFamily<CleansingFamily>(engine, AddCleansingPlay);
+  AddFamily<FoundationFamily>(engine, AddFoundationPlay);
+  AddFamily<WoundCareFamily>(engine, AddWoundCarePlay);
 }
 
 void RegisterGame(Engine& engine) {

@@ -13,6 +13,7 @@
 #include "story/story2.h"
 #include "story/story4.h"
 #include "story/story5.h"
+#include "story/story6.h"
 #include "story/story_panel.h"
 #include "story/story_scene.h"
 #include "story/story_select_item.h"
@@ -41,6 +42,7 @@ void RegisterStoryComponents(ComponentRegistry& registry) {
   });
   registry.Add<Story4>("Story4");
   registry.Add<Story5>("Story5");
+  registry.Add<Story6>("Story6");
   registry.Add<StoryScene>("Scene", [](StoryScene& c, FieldReader& r) {
     r.Read("timeFade", c.timeFade);
     r.ComponentRef("bg", c.bg);

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
-#include "features/acne/fade_layer.h"
+#include "features/masks/fade_layer.h"
 
 namespace rp {
 

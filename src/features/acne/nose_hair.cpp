@@ -7,7 +7,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
-#include "features/acne/fade_layer.h"
+#include "features/masks/fade_layer.h"
 
 namespace rp {
 

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/acne/fade_layer.h"
+#include "features/masks/fade_layer.h"
 
 namespace rp {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "features/acne/fade_layer.h"
+#include "features/masks/fade_layer.h"
 
 namespace rp {
 

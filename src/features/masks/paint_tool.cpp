@@ -58,7 +58,7 @@ void PaintTool::OnReleaseTouch() {
   if (!surface) return;
   const bool reached = PassDirection() == ScratchMode::Restore ? surface->CheckProgessRestore(minCompleteProgress)
                                                                 : surface->CheckProgessErase(minCompleteProgress);
-  if (!reached) return;
+  if (!reached || !PassMayEnd()) return;
   SetIsDoneAction(true);
   enable = false;
   SetDrag(false);

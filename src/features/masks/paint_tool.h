@@ -11,7 +11,8 @@
 //   (OnWorking, for its loop sound and taps; by default the brush works while it prints on
 //   the layer), and while it works WhileWorking runs.
 // - The release check passes once the pass has reached minCompleteProgress in the tool's
-//   own direction (restored for a brush, erased for a razor). Then, once per pass, the tool
+//   own direction (restored for a brush, erased for a razor) and the tool's own condition
+//   holds (PassMayEnd: a puff must also have touched every drop). Then, once per pass, the tool
 //   is done, stops reacting and dragging, the pass ends (the layer shows its finished
 //   state in full) and OnPassDone runs.
 #include <functional>
@@ -68,6 +69,8 @@ class PaintTool : public ToolMakeUp, public IRealeseTouch {
   virtual void OnReacting() {}
   // The pass is done and shown in full; the tool no longer reacts.
   virtual void OnPassDone() = 0;
+  // What the tool needs besides the threshold before its pass may end; nothing by default.
+  virtual bool PassMayEnd() const { return true; }
 
  private:
   void SetWorking(bool _working);

@@ -1,4 +1,4 @@
-#include "features/acne/fade_layer.h"
+#include "features/masks/fade_layer.h"
 
 #include "engine/render/sprite_renderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// FadeLayer: the fade every pimple and hair layer uses, a tween of the layer's colour to
-// white with the given alpha. The tween is keyed by the renderer (Kill(renderer) stops it)
-// and dies with it.
+// FadeLayer: the fade the face features share (a pimple, a hair, a dark circle, a patch), a
+// tween of the layer's colour to white with the given alpha. The tween is keyed by the
+// renderer (Kill(renderer) stops it) and dies with it.
 #include "engine/tween.h"
 
 namespace rp {

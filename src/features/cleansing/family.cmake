@@ -1,0 +1,1 @@
+rp_family(cleansing DEPENDS masks eyes acne face_masks hair)

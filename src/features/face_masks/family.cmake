@@ -1,0 +1,1 @@
+rp_family(face_masks DEPENDS masks eyes)

@@ -1,0 +1,1 @@
+rp_family(foundation DEPENDS masks eyes)

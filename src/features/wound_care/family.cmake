@@ -1,0 +1,1 @@
+rp_family(wound_care DEPENDS masks eyes)
