@@ -30,8 +30,11 @@ namespace fs = std::filesystem;
 
 constexpr int kLevel = 6;
 constexpr long kFrameCap = 60L * 600;  // ten minutes of game time
-const std::set<std::string> kCareKinds = {"FoamCleanser", "Shower",  "SkinMask", "EyeMask",
-                                          "CleaningForcep", "Bandage", "Moiture",  "Foundation"};
+// Every kind of the care routine: the ones the level's script names and the tools they
+// hand over to.
+const std::set<std::string> kCareKinds = {"FoamCleanser", "HandClean", "ClearFoam", "Shower", "Moiture",
+                                          "HandMoiture", "SkinMask", "BrushMask", "EyeMask", "Foundation",
+                                          "ApplyFoundation", "CleaningForcep", "Bandage", "BandageScratch"};
 constexpr int kCareSteps = 4;
 
 TEST(CareLevel, TheBuiltInPlayerTakesLevelSixThroughTheWholeRoutine) {
