@@ -135,6 +135,13 @@ TEST(UiText, BestFitShrinksTheTextIntoItsRectangle) {
   Vec2 fitted = text->preferredSize();
   EXPECT_LE(fitted.y, 60);
   EXPECT_LE(fitted.x, 300);
+  // A long word shrinks until it is whole on one line, rather than break into two that fit.
+  RectTransform::Of(*label).SetSizeDelta({200, 90});
+  text->text = "ПРОИГРЫШ";
+  text->resizeTextMaxSize = 44;
+  Vec2 word = text->preferredSize();
+  EXPECT_LE(word.x, 200);
+  EXPECT_LE(word.y, 45) << "one line";
 }
 
 // Passes drawing through to the real device and counts the textures made.

@@ -367,7 +367,7 @@ def bonus_panel():
         node("UserSide", rect((0.27, 1), (0, -470), (420, 150)), [], [
             node("Score", rect(size=(420, 150)), [image(sprite("score_frame"), raycast=False)], [
                 picture("Heart", sprite("heart"), (-140, 0), (70, 70)),
-                label("Likes", "0 LIKES", (30, 0), (300, 90), 48, bold=True, **SHRINKS(48))])]),
+                label("Likes", "0 LIKES", (40, 0), (280, 90), 48, bold=True, **SHRINKS(48))])]),
         node("BotSide", rect((0.75, 1), (0, -470), (420, 150)), [], [
             node("Score", rect(size=(420, 150)), [image(sprite("score_frame"), raycast=False)], [
                 picture("Avatar", sprite("avatar_0"), (-150, 0), (110, 110)),

@@ -28,7 +28,10 @@ Fitted Fit(FontLibrary& fonts, const std::string& text, bool rich, TextStyle bas
   };
   if (!bestFit) return {layoutAt(base.pixelSize), base};
   int lo = Pixels(std::min(minSize, maxSize), scale), hi = Pixels(std::max(minSize, maxSize), scale);
-  auto fits = [&](const TextLayout& l) { return (wrapWidth <= 0 || l.size().x <= wrapWidth) && l.size().y <= boxHeight; };
+  // A size fits when the text is inside the box with every word whole.
+  auto fits = [&](const TextLayout& l) {
+    return (wrapWidth <= 0 || l.size().x <= wrapWidth) && l.size().y <= boxHeight && !l.brokeWords();
+  };
   int best = lo;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;

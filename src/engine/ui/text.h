@@ -4,7 +4,7 @@
 // rendered at the canvas's scale and kept until the text, its size, style, colour or
 // rectangle changes; opacity changes (fades) reuse it. Text past the bottom of the
 // rectangle still shows. With best fit the size shrinks (from the largest allowed) until the
-// text fits the rectangle.
+// text fits the rectangle with no word broken between its letters.
 #include <string>
 
 #include "engine/render/render_backend.h"

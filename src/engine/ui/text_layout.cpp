@@ -85,6 +85,8 @@ class Builder {
     }
   }
 
+  bool brokeWords() const { return brokeWords_; }
+
   std::vector<TextLayout::Line> Finish() {
     PlaceWord();
     if (!line_.pieces.empty() || !lines_.empty()) EndLine();
@@ -149,6 +151,7 @@ class Builder {
         if (lineHasText && line_.width + Measure(fonts_, next) > maxWidth_) {
           if (!part.empty()) AddToLine(Piece{part, p.style, 0, 0, p.fallback});
           EndLine();
+          brokeWords_ = true;
           part.clear();
           continue;
         }
@@ -183,6 +186,7 @@ class Builder {
   TextLayout::Line line_;
   std::vector<Piece> word_, space_;
   uint32_t last_ = 0;  // the letter before the next one within a word (0 after a blank)
+  bool brokeWords_ = false;
 };
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255)); }
@@ -215,6 +219,7 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& run
   for (const TextRun& run : runs) builder.Add(run);
   TextLayout layout;
   layout.lines_ = builder.Finish();
+  layout.brokeWords_ = builder.brokeWords();
   int width = 0, height = 0, lastBottom = 0;
   for (const Line& line : layout.lines_) {
     width = std::max(width, line.width);

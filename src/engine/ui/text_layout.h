@@ -39,6 +39,8 @@ class TextLayout {
   // Width of the widest line and height of all lines.
   Vec2i size() const { return size_; }
   bool empty() const { return size_.x <= 0 || size_.y <= 0; }
+  // A word wider than a line had to be broken between its letters.
+  bool brokeWords() const { return brokeWords_; }
 
   // Draws the lines into a picture of size(), each line placed across the block by
   // `alignX` (0 left, 0.5 centre, 1 right). Transparent pixels carry `fringe`'s colour so
@@ -48,6 +50,7 @@ class TextLayout {
  private:
   std::vector<Line> lines_;
   Vec2i size_;
+  bool brokeWords_ = false;
 };
 
 }  // namespace rp
