@@ -177,7 +177,7 @@ int GameApp::Start(const EngineConfig& base) {
   }
   publisher_->StartServices();
   if (cl_.level > 0 && !StartLevel(*engine_)) return kExitBadInput;
-  player_ = cl_.autoplay ? AutoPlayer::Attach(*engine_, {cl_.levels, cl_.seed}) : nullptr;
+  player_ = cl_.autoplay ? AutoPlayer::Attach(*engine_, {cl_.levels, cl_.seed, true, true}) : nullptr;
   if (!cl_.record.empty() || replay_) runReport_ = RunReport::Attach(*engine_);
   if (!cl_.record.empty() && !StartRecording(startingPrefs)) return kExitBadInput;
   if (cl_.frameTimes) report_.emplace(kFrameSeconds);

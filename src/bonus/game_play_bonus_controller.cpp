@@ -1,5 +1,6 @@
 #include "bonus/game_play_bonus_controller.h"
 
+#include "audio/vibration_manager.h"
 #include "bonus/option_mode_bonus.h"
 #include "bonus/point_controller.h"
 #include "bonus/progress_time.h"
@@ -154,7 +155,7 @@ void GamePlayBonusController::Apply() {
   if (ProgressTime* timer = progressTime.get()) timer->StopCountTime();
   if (SparkleController* sparkles = sparkleController.get()) sparkles->SpawnSparkle();
   FeedbackHook::Of(engine()).PlaySoundEffect("btn_apply");
-  FeedbackHook::Of(engine()).VibrationLight();
+  if (VibrationManager* vibration = VibrationManager::Existing()) vibration->VibrationMedium();
   StartTurn();
 }
 

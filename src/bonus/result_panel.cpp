@@ -25,6 +25,7 @@
 #include "services/ads/rewarded_video_hook.h"
 #include "ui/coins/coin_panel.h"
 #include "ui/coins/payout.h"
+#include "ui/popups/rate_panel.h"
 #include "ui/screens/game_texts.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
@@ -188,6 +189,7 @@ void ResultPanel::Leave() {
     if (Engine* engine = Engine::Current())
       if (const auto& salon = ScreenHooks::Of(*engine).activeSalon) salon(true);
     screens->ActiveBonusLevlPanel(false);
+    if (Engine* engine = Engine::Current()) RatePanel::ShowPopupRating(*engine);
   });
 }
 

@@ -3,6 +3,7 @@
 // opponent one grade lower, the bands, ties), and the result's payout and rewarded video.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -220,6 +221,39 @@ TEST_F(Bonus, TheOpponentWearsOneGradeLowerAndTheBandsGiveThePoints) {
   EXPECT_TRUE(points.qualityItemBot.empty());
   EXPECT_TRUE(points.GetDataPickBot().size() == 6u) << "every kind unpicked: six random picks";
   EXPECT_EQ(points.CaculatePointCharacter(), 0);
+}
+
+TEST_F(Bonus, ASecondChallengeScoresWithItsOwnDollsBands) {
+  // The first challenge leaves a loved hair behind.
+  LoadChallenge(0);
+  PointController& points = *PointController::Instance();
+  points.UpdateDataPick(TypeOfAction::Hair, OptionOf(TypeOfAction::Hair, QualityItem::love));
+  points.GetDataPickBot();
+  ASSERT_EQ(points.GetQualityItemCharacter(TypeOfAction::Hair), QualityItem::love);
+  // The second one's first turn takes the second doll's lists and bands, and nothing else.
+  world.game->SetLEVEL_BONUS(1);
+  StartAndGo();
+  ASSERT_TRUE(WaitForTurn(1));
+  auto second = world.engine.resources().Load<SO_QualityTableBonus>("SO_DATA/Bonus/2/Quality");
+  for (TypeOfAction kind : PointController::FullType())
+    for (QualityItem q : {QualityItem::bad, QualityItem::notGood, QualityItem::ok, QualityItem::love})
+      EXPECT_EQ(points.dataQualityItem.at(kind)->datasQuality.at(q).id, second->dataQualityItem.at(kind)->datasQuality.at(q).id)
+          << ToString(kind) << " " << ToString(q);
+  EXPECT_EQ(points.dataBonus.size(), 6u);
+  EXPECT_TRUE(points.GetDataPickItem().empty());
+  EXPECT_EQ(points.GetQualityItemCharacter(TypeOfAction::Hair), QualityItem::bad) << "no quality of the last challenge";
+  points.GetDataPickBot();
+  EXPECT_EQ(points.CaculatePointCharacter(), 0) << "nothing picked yet scores nothing";
+}
+
+TEST_F(Bonus, ASearchWithNoAvatarsStillFindsARival) {
+  RandomBotPanel& search = *panel->randomBotPanel;
+  search.avatarsRandom.clear();
+  StartAndGo();
+  EXPECT_TRUE(WaitForTurn(1)) << "the theme and the turns follow";
+  const auto& names = RandomBotPanel::nameRandom();
+  EXPECT_NE(std::find(names.begin(), names.end(), RandomBotPanel::NAME_BOT(world.engine)), names.end());
+  EXPECT_EQ(RandomBotPanel::SPRITE_BOT(world.engine), nullptr);
 }
 
 TEST_F(Bonus, TheResultPaysWithTheSalonPercentageAndOneVideoPaysTwiceOnce) {

@@ -184,7 +184,13 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   std::optional<Image> photo = LoadPngFile((data / "sample0").string(), pngError);
   ASSERT_TRUE(photo) << pngError;
   EXPECT_EQ(photo->width, 540);
-  EXPECT_GT(summary.value("coins", 0), kStartCoins);
+  // The coins earned went to the salon: the summary's coins are what is stored, after the
+  // first purchase.
+  {
+    Prefs stored(data.string());
+    EXPECT_EQ(summary.value("coins", -1), stored.GetInt("MONEY", -1));
+    EXPECT_EQ(stored.GetInt("LEVEL_Chair", -1), 0);
+  }
   EXPECT_GT(summary.value("frames", 0), 0);
   // The executable adds its first and last frames around the key moments.
   std::vector<std::string> taken;
@@ -194,8 +200,9 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
       "001_first_frame.png",    "002_loading.png",           "003_story_1_line_1.png", "004_story_1_line_2.png",
       "005_story_1_line_3.png", "006_makeover_level_1.png",  "007_help_her_1.png",     "008_after_step_1.png",
       "009_step_done_1.png",    "010_during_nose_strip.png", "011_after_step_2.png",   "012_step_done_2.png",
-      "013_photo_screen.png",   "014_end_screen.png",        "015_settings.png",       "016_settings_next_language.png",
-      "017_last_frame.png"};
+      "013_photo_screen.png",   "014_end_screen.png",        "015_salon.png",          "016_salon_after_purchase.png",
+      "017_album.png",          "018_album_photo.png",       "019_settings.png",       "020_settings_next_language.png",
+      "021_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
   // A second run plays every story level: the one left (level 2), which it leaves once through

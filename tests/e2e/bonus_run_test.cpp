@@ -1,7 +1,8 @@
 // The built-in player through two makeovers and the bonus challenge that follows the second,
 // from an empty data folder: it plays the challenge with taps only and collects, the bonus
-// counter moves on, the coins are exactly what was paid out, and the album holds the two
-// finished faces as two different PNGs.
+// counter moves on, it shops in the salon and looks at the album, the coins are exactly what
+// was paid out less what was spent, and the album holds the two finished faces as two
+// different PNGs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ TEST(BonusRun, TwoMakeoversThenTheBonusChallengeAndHome) {
   GameFlowHooks::Of(engine).SetAnalytics(book);
   Screenshots::SetFolder(engine, (dir.path() / "shots").string());
   ASSERT_NE(Instantiate(engine, "Scenes/Main"), nullptr);
-  AutoPlayer* player = AutoPlayer::Attach(engine, {2, 3});
+  // As the game's own --autoplay plays: the salon and the album after each makeover.
+  AutoPlayer* player = AutoPlayer::Attach(engine, {2, 3, true, true});
   for (long i = 0; i < kFrameCap && !engine.quitRequested(); ++i) engine.Tick(kFrame);
 
   ASSERT_TRUE(player->finished());
@@ -74,6 +76,7 @@ TEST(BonusRun, TwoMakeoversThenTheBonusChallengeAndHome) {
   EXPECT_EQ(std::count_if(book->records.begin(), book->records.end(),
                           [](const std::string& r) { return r.rfind("source endPK", 0) == 0; }),
             1);
+  EXPECT_GT(book->out, 0) << "the salon took some of the coins";
   EXPECT_EQ(UserData::MONEY(engine), kStartCoins + book->in - book->out);
   // The album: two photos, two files, two different faces.
   EXPECT_EQ(player->Result(0).albumPhotos, 2);
@@ -85,7 +88,7 @@ TEST(BonusRun, TwoMakeoversThenTheBonusChallengeAndHome) {
   EXPECT_NE(first->rgba, second->rgba);
   std::vector<std::string> shots;
   for (const std::string& file : Screenshots::Taken(engine)) shots.push_back(fs::path(file).stem().string().substr(4));
-  for (const char* stage : {"bonus_card", "bonus_search", "bonus_theme", "bonus_turn_1", "bonus_turn_6", "bonus_score",
+  for (const char* stage : {"salon", "salon_after_purchase", "album", "album_photo", "bonus_card", "bonus_search", "bonus_theme", "bonus_turn_1", "bonus_turn_6", "bonus_score",
                             "bonus_result"})
     EXPECT_NE(std::find(shots.begin(), shots.end(), stage), shots.end()) << stage;
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -28,13 +29,27 @@ namespace fs = std::filesystem;
 // What the stored preferences say now (a fresh read of the file, as the next launch does).
 struct Stored {
   int money = 0;
+  int spent = 0;  // what the salon levels bought so far cost
   int level2Steps = 0;
 };
+
+// The price of every salon level up to the stored one, from the salon's own data.
+int SalonSpending(const Prefs& prefs) {
+  int spent = 0;
+  for (const char* type : {"Chair", "Table", "Mirror", "Lamp", "Shelf"}) {
+    std::ifstream file(fs::path(RP_RESOURCES_DIR) / "SO_DATA" / "Decor" / "Data" / (std::string(type) + ".json"));
+    const nlohmann::json levels = nlohmann::json::parse(file, nullptr, false)["dataOfTypeDecor"];
+    const int bought = prefs.GetInt(std::string("LEVEL_") + type, -1);
+    for (int i = 0; i <= bought && i < int(levels.size()); ++i) spent += levels[size_t(i)].value("money", 0);
+  }
+  return spent;
+}
 
 Stored ReadStored(const fs::path& data) {
   Stored out;
   Prefs prefs(data.string());
   out.money = prefs.GetInt("MONEY", 0);
+  out.spent = SalonSpending(prefs);
   auto parsed = DataSaveProgress::Parse(prefs.GetString("DATA_SAVE_PROGRESS", ""));
   if (auto* records = std::get_if<DataSaveProgress>(&parsed); records && records->dataSaveProgress.size() >= 2)
     out.level2Steps = records->dataSaveProgress[1].cntDoneStep;
@@ -74,7 +89,7 @@ TEST(KillResume, AKilledLevelResumesAtItsFirstUnfinishedStepWithEveryCollectedCo
   ASSERT_EQ(atKill.level2Steps, 1) << "level 2's first step was never saved";
   // The first step's coins were collected before it was saved.
   const Stored afterKill = ReadStored(data);
-  EXPECT_GE(afterKill.money, atKill.money);
+  EXPECT_GE(afterKill.money + afterKill.spent, atKill.money + atKill.spent);
 
   test::GameProcess again = test::RunGame(
       "--headless --autoplay --levels 1" + where + " --screenshots " + test::Quoted(shots.string()), dir.path());
@@ -91,7 +106,8 @@ TEST(KillResume, AKilledLevelResumesAtItsFirstUnfinishedStepWithEveryCollectedCo
   }
   EXPECT_NE(again.stderrText.find("start_level_2"), std::string::npos);
   const Stored end = ReadStored(data);
-  EXPECT_GT(end.money, afterKill.money) << "the end screen paid on top of every coin kept";
+  // The built-in player spends in the salon once home again.
+  EXPECT_GT(end.money + end.spent, afterKill.money + afterKill.spent) << "the end screen paid on top of every coin kept";
 }
 
 }  // namespace

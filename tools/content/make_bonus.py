@@ -316,7 +316,8 @@ def bonus_panel():
             {"type": "SparkleController", "ListSparkle": ["Templates/Bonus/Sparkle"]}]),
         node("Theme", rect((0.5, 1), (0, -250), (1000, 220)), [], [
             node("Icon", rect((0.5, 0.5), (-330, 0), (200, 200)), [image(sprite("theme_1"), raycast=False)]),
-            label("Text", "Theme", (110, 0), (620, 140), 64, color="#FFFFFF", bold=True, **SHRINKS(64))]),
+            picture("Plate", sprite("score_frame"), (110, 0), (640, 150)),
+            label("Text", "Theme", (110, 4), (600, 130), 60, color=P.DEEP_ROSE, bold=True, **SHRINKS(60))]),
         node("Tray", rect((0.5, 0), (0, 20), (1060, 400), (0.5, 0)), [
             image("Sprites/Salon/tray.svg"), group(1, False, True),
             {"type": "GamePlayBonusController", "container": "GamePlay/Tray",
@@ -354,8 +355,9 @@ def bonus_panel():
         node("Blink", rect((0.5, 0.5), (-250, 150), (700, 700)), [image(sprite("sparkles"), raycast=False)], active=False),
         dict(node("Winner", rect((0.5, 0.5), (-250, -330), (10, 10)), [], []), scale=0.75),
         dict(node("LoserDoll", rect((0.5, 0.5), (270, -250), (10, 10)), [], []), scale=0.6),
-        node("Loser", rect((0.5, 0.5), (270, 120), (240, 120)), [image(sprite("loser"), raycast=False)], [
+        dict(node("Loser", rect((0.5, 0.5), (270, -160), (240, 120)), [image(sprite("loser"), raycast=False)], [
             label("Label", "LOSER", (0, 0), (220, 90), 44, color="#8D929C", bold=True, key="Loser", **SHRINKS(44))]),
+             rotation=-8),
         node("Banner", rect((0.5, 1), (0, -250), (900, 220)), [], [
             node("Win", rect(size=(900, 220)), [image("Sprites/UI/ribbon.svg", raycast=False)], [
                 label("Label", "You win!", (0, 10), (700, 120), 76, color="#FFFFFF", bold=True, key="YouWin",

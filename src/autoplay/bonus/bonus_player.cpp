@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "ui/popups/rate_panel.h"
 
 namespace rp {
 
@@ -96,7 +97,7 @@ Routine BonusPlayer::Play() {
     return Visible(score->_group) && bot && bot->textLike && bot->textLike->text != "0";
   });
   co_await counted;
-  Routine countUp = PlayContext::Frames(90);
+  Routine countUp = PlayContext::Frames(135);
   co_await countUp;
   Screenshots::Take(engine, "bonus_score");
   Ref<ResultPanel> result(screen->resultPanel.get());
@@ -110,6 +111,20 @@ Routine BonusPlayer::Play() {
   Screenshots::Take(engine, "bonus_result");
   ctx_.Doing("collecting the bonus challenge's coins");
   co_await ctx_.Tap(Ref<Button>(result->btnCollect.get()), "Collect on the bonus result");
+
+  // Home again, where the game may ask for a rating first: the player says not now.
+  ctx_.Doing("going home from the bonus challenge");
+  Routine home = PlayContext::Until([screen] { return !screen || !screen->gameObject().activeInHierarchy(); });
+  co_await home;
+  Routine asked = PlayContext::Frames(40);
+  co_await asked;
+  Ref<RatePanel> rating(engine.scene().FindObjectOfType<RatePanel>());
+  if (!rating || !rating->isActiveAndEnabled()) co_return;
+  Routine open = PlayContext::Until([this, rating] { return !rating || ctx_.Tappable(rating->btnExit.get()); });
+  co_await open;
+  if (!rating) co_return;
+  Screenshots::Take(engine, "rating_popup");
+  co_await ctx_.Tap(Ref<Button>(rating->btnExit.get()), "not now on the rating popup");
 }
 
 }  // namespace rp
