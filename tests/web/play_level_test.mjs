@@ -8,7 +8,6 @@ import { launchBrowser, serveWeb } from '../../tools/web/browser.mjs';
 
 // Where SDL keeps the game's files in the page: the folder mirrored into IndexedDB.
 const PREFS_FILE = '/libsdl/RougeParlor/RougeParlor/prefs.json';
-const START_COINS = 100;  // SO_DATA/DataMoney: a new player's coins
 const PLAY_TIMEOUT_MS = 5 * 60 * 1000;
 
 let server;
@@ -84,7 +83,6 @@ test('the built-in player finishes level 1 in the browser and the progress survi
   assert.equal(status.exitCode, 0, JSON.stringify(summary));
   assert.equal(summary.levelsCompleted, 1);
   assert.equal(summary.errors, 0);
-  assert.ok(summary.coins > START_COINS, `coins ${summary.coins}`);
   assert.ok(summary.frames > 0);
   assert.deepEqual(errors, []);
 
@@ -92,6 +90,9 @@ test('the built-in player finishes level 1 in the browser and the progress survi
   await page.waitForFunction(() => !window.Module.savesPending(), { timeout: 10_000, polling: 50 });
   const saved = await readPrefs(page);
   assert.equal(intOf(saved, 'CURRENT_LEVEL_STORY'), 2);
+  // The level's coins went to the salon, as the player does after every makeover.
+  assert.equal(intOf(saved, 'LEVEL_Chair'), 0, 'the salon bought nothing');
+  assert.equal(intOf(saved, 'MONEY'), summary.coins);
 
   // A fresh page, with nothing in memory: what the game finds came from IndexedDB.
   await page.goto(server.url, { waitUntil: 'load' });

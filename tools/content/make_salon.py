@@ -78,6 +78,11 @@ def write_art():
         salon.ellipse(60, 64, 54, 54, P.darker(P.DEEP_ROSE, 0.3), 0.35)
         + salon.ellipse(60, 58, 54, 54, P.DEEP_ROSE)
         + salon.path("M40 38 L80 78 M80 38 L40 78", "none", stroke="#FFFFFF", width=12)))
+    # The home screen's "an upgrade is affordable" badge on the salon button.
+    write_text(RES, "Sprites/Salon/badge_upgrade.svg", salon.svg(80, 80,
+        salon.ellipse(40, 40, 38, 38, "#FFFFFF")
+        + salon.ellipse(40, 40, 31, 31, P.DEEP_ROSE)
+        + salon.path("M40 58 L40 24 M27 36 L40 23 L53 36", "none", stroke="#FFFFFF", width=8)))
     write_text(RES, "Sprites/Effects/sparkle.svg", salon.svg(64, 64, salon.sparkle(32, 32, 30, "#FFF3B0", 1)
                                                                + salon.sparkle(32, 32, 14, "#FFFFFF", 1)))
     return sizes
