@@ -2,17 +2,13 @@
 
 #include "core/data/data_paths.h"
 #include "core/events/rx_manager.h"
-#include "core/flow/feedback_hook.h"
 #include "core/tools/rotate_tool_make_up.h"
 #include "core/tools/tool_box_manager.h"
-#include "core/tools/tool_lifetime.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/resources.h"
 #include "features/brows_lashes/pick_place.h"
-#include "features/masks/brush_palette.h"
 
 namespace rp {
 
@@ -30,15 +26,9 @@ void BrushEyebrow::Initialize() {
 void BrushEyebrow::OnChooseOption(const DataPick& _pick) {
   if (_pick.GetTypeOption() != _typeAction || picked_) return;
   picked_ = true;
-  const int id = _pick.GetId();
-  if (dataColor && id >= 0 && size_t(id) < dataColor->ListColor.size()) {
-    if (BrushPalette* p = palette.get()) p->SetColor(dataColor->ListColor[size_t(id)]);
-  } else {
-    Log().error("BrushEyebrow: no brow colour for pick {} (the colour list has {}), so the brush keeps its own", id,
-                dataColor ? dataColor->ListColor.size() : 0);
-  }
-  // Played frozen: the brush shows the clip's first pose until it flies in.
-  if (SkeletonAnimation* rig = skeleton.get()) rig->Play(kOpenClip, false);
+  SetStrokeColor(ColorFrom(dataColor.get(), _pick.GetId()));
+  // The brush shows the clip's first pose until it flies in.
+  FreezeAt(kOpenClip);
   RxManager::ViewCameraByTypeTool().Publish(_typeAction);
   if (ToolBoxManager* box = ToolBoxManager::Instance()) transform().SetPosition(box->PosSpawnToolMakeUp());
   DelaySeconds(kCameraWait, [this] { Entrance(); });
@@ -46,7 +36,7 @@ void BrushEyebrow::OnChooseOption(const DataPick& _pick) {
 
 void BrushEyebrow::Entrance() {
   FlyIn([this] {
-    if (cntComplete == 0) PlayThenStartPass(skeleton.get(), kOpenClip);
+    if (cntComplete == 0) PlayOnce(kOpenClip, [this] { StartPass(); });
     else StartPass();
   });
 }
@@ -64,13 +54,6 @@ void BrushEyebrow::OnPassDone() {
   }
   RxManager::ActiveOptionFinal().Publish(_typeAction);
   DestroyTool();
-}
-
-void BrushEyebrow::OnWorking(bool _working) {
-  isPlayingAudio = _working;
-  IFeedback& feedback = FeedbackHook::Of(engine());
-  if (_working) feedback.PlayLoopSound(kLoopSound);
-  else feedback.StopLoopSound(kLoopSound);
 }
 
 void BrushEyebrow::SetTilt(bool _on) {

@@ -65,8 +65,7 @@ void EyeLash::OnPick(const DataPick& _pick, bool _final) {
   for (const Ref<SpriteRenderer>& layer : {eyeLashNew, eyeLashBrush}) {
     SpriteRenderer* r = layer.get();
     if (!r) continue;
-    if (picture) r->sprite = picture;
-    _dataPos.Place(engine(), *r, isRight, _pick.GetId(), kLashPoint);
+    _dataPos.Dress(engine(), *r, picture, isRight, _pick.GetId(), kLashPoint);
   }
   if (!_final) return;
   if (SpriteRenderer* lashes = eyeLashBrush.get()) SetWhite(*lashes, 1);

@@ -63,8 +63,7 @@ void Eyebrow::OnPick(const DataPick& _pick, bool _final) {
   if (_pick.GetTypeOption() != TypeOfAction::BrushEyebrow) return;
   SpriteRenderer* brow = _new.get();
   if (!brow) return;
-  if (std::shared_ptr<Sprite> picture = PickSprite(_pick, isRight, kBrowSprite)) brow->sprite = std::move(picture);
-  _dataPos.Place(engine(), *brow, isRight, _pick.GetId(), kBrowPoint);
+  _dataPos.Dress(engine(), *brow, PickSprite(_pick, isRight, kBrowSprite), isRight, _pick.GetId(), kBrowPoint);
   if (!_final) return;
   if (SpriteRenderer* old = _default.get()) old->gameObject().SetActive(false);
   SetWhite(*brow, 1);

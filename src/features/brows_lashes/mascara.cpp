@@ -60,8 +60,7 @@ void Mascara::OnPick(const DataPick& _pick, bool _final) {
   for (int i = 0; i < 2; ++i) {
     SpriteRenderer* r = layers[i].get();
     if (!r) continue;
-    if (std::shared_ptr<Sprite> picture = PickSprite(_pick, isRight, index[i])) r->sprite = std::move(picture);
-    posLocal.Place(engine(), *r, isRight, _pick.GetId(), size_t(index[i]));
+    posLocal.Dress(engine(), *r, PickSprite(_pick, isRight, index[i]), isRight, _pick.GetId(), size_t(index[i]));
   }
   if (_final) Open(true);
 }

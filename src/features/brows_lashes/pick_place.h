@@ -1,6 +1,7 @@
 #pragma once
 // Where the brow, lash and mascara features put the pictures of a pick: the level's
-// position table for the feature (entry `id` of the feature's own side, point `index`).
+// position table for the feature (entry `id` of the feature's own side, point `index`),
+// which may be optional.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace rp {
 
 class Engine;
+class Sprite;
 class SpriteRenderer;
 
 // The story level being played, whose data the features and tools read.
@@ -24,9 +26,10 @@ struct PickPlaces {
   // as empty and the pictures keep their authored places.
   static PickPlaces Load(Engine& engine, DataPaths::PosLocal feature, bool optional);
 
-  // Moves `picture` to point `index` of entry `id` of the side `isRight` (local, z 0).
-  // Without a table nothing moves; a table short of that point is logged.
-  void Place(Engine& engine, SpriteRenderer& picture, bool isRight, int id, size_t index) const;
+  // Shows `picture` on `layer` at point `index` of entry `id` of the side `isRight` (see
+  // DressLayer); without a table the layer keeps its place. False without a picture.
+  bool Dress(Engine& engine, SpriteRenderer& layer, std::shared_ptr<Sprite> picture, bool isRight, int id,
+             size_t index) const;
 };
 
 // Sets the layer's colour to white with alpha `alpha`.

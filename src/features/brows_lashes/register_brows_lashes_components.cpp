@@ -17,7 +17,6 @@
 #include "features/brows_lashes/mascara_handle.h"
 #include "features/brows_lashes/mascara_tool.h"
 #include "features/brows_lashes/stroke_eye_lash.h"
-#include "features/masks/brush_palette.h"
 #include "features/masks/register_scratch_components.h"
 
 namespace rp {
@@ -30,11 +29,7 @@ void RegisterBrowsLashesComponents(ComponentRegistry& registry) {
     r.Read("isRight", c.isRight);
   });
   registry.Add<EyebrowHandle>("EyebrowHandle");
-  registry.Add<BrushEyebrow>("BrushEyebrow", [](BrushEyebrow& c, FieldReader& r) {
-    LoadPaintToolFields(c, r);
-    r.ComponentRef("skeleton", c.skeleton);
-    r.ComponentRef("palette", c.palette);
-  });
+  registry.Add<BrushEyebrow>("BrushEyebrow", [](BrushEyebrow& c, FieldReader& r) { MakeupBrush::LoadFields(c, r); });
   registry.Add<EyeLash>("EyeLash", [](EyeLash& c, FieldReader& r) {
     r.ComponentRef("eyeLash", c.eyeLash);
     r.ComponentRef("eyeLashNew", c.eyeLashNew);

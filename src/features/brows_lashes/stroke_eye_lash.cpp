@@ -13,11 +13,8 @@ void StrokeEyeLash::AwakeTool() { SetDrag(false); }
 void StrokeEyeLash::Initialize() {
   SetDrag(false);
   if (ToolBoxManager* box = ToolBoxManager::Instance()) transform().SetPosition(box->PosSpawnToolMakeUp());
-  if (SkeletonAnimation* rig = skeleton.get()) {
-    rig->SetFreeze(true);
-    rig->Play(kOpenClip, false);
-  }
-  FlyIn([this] { PlayThenStartPass(skeleton.get(), kOpenClip); });
+  FreezeAt(skeleton.get(), kOpenClip);
+  FlyIn([this] { PlayOnce(skeleton.get(), kOpenClip, [this] { StartPass(); }); });
 }
 
 void StrokeEyeLash::OnPassDone() {

@@ -3,8 +3,6 @@
 #include "core/data/so_color.h"
 #include "core/flow/feedback_hook.h"
 #include "core/tools/i_move_tool_end.h"
-#include "core/tools/i_move_tool_spawn.h"
-#include "core/tools/tool_lifetime.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/engine.h"
 #include "engine/field_reader.h"
@@ -33,11 +31,6 @@ void MakeupBrush::OnWorking(bool _working) {
   else feedback.StopLoopSound(LoopSound());
 }
 
-void MakeupBrush::FlyIn(std::function<void()> arrived) {
-  if (IMoveToolSpawn* move = moveToolSpawn()) move->MoveWhenSpawn(std::move(arrived));
-  else if (arrived) arrived();
-}
-
 void MakeupBrush::FlyOut(std::function<void()> gone) {
   if (IMoveToolEnd* move = moveToolEnd()) {
     move->MoveWhenEndTool(std::move(gone));
@@ -45,23 +38,6 @@ void MakeupBrush::FlyOut(std::function<void()> gone) {
   }
   if (gone) gone();
   DestroyTool();
-}
-
-void MakeupBrush::FreezeAt(const std::string& name) {
-  SkeletonAnimation* rig = skeleton.get();
-  if (!rig) return;
-  rig->Play(name, false);
-  rig->SetFreeze(true);
-}
-
-void MakeupBrush::PlayOnce(const std::string& name, std::function<void()> done) {
-  std::function<void()> guarded = GuardedBy(*this, std::move(done));
-  SkeletonAnimation* rig = skeleton.get();
-  if (!rig || !rig->Play(name, false, guarded)) {
-    guarded();
-    return;
-  }
-  rig->SetFreeze(false);
 }
 
 void MakeupBrush::SetStrokeColor(Color color, bool pan) {

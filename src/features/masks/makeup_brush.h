@@ -39,15 +39,13 @@ class MakeupBrush : public PaintTool, public ISpawn {
   // The loop follows the brush's work on the layer.
   void OnWorking(bool _working) override;
 
-  // Flies in (at once without a fly-in part), then runs `arrived`, unless the brush is gone.
-  void FlyIn(std::function<void()> arrived);
   // Flies out and goes, running `gone` on arrival (at once, then goes, without a fly-out).
   void FlyOut(std::function<void()> gone);
-  // Sets clip `name` on the rig from its start, frozen on its first pose.
-  void FreezeAt(const std::string& name);
-  // Plays clip `name` once at normal speed, then runs `done` unless the brush is gone (at
-  // once without a rig or the clip).
-  void PlayOnce(const std::string& name, std::function<void()> done);
+  // FreezeAt and PlayOnce of the paint tool, on the brush's own rig.
+  void FreezeAt(const std::string& name) { PaintTool::FreezeAt(skeleton.get(), name); }
+  void PlayOnce(const std::string& name, std::function<void()> done) {
+    PaintTool::PlayOnce(skeleton.get(), name, std::move(done));
+  }
   // The stroke's colour on the bristles and (with `pan`) the pan.
   void SetStrokeColor(Color color, bool pan = true);
   // Entry `index` of a brush colour list; white (logged) when the list is missing or short.

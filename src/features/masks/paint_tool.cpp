@@ -22,17 +22,19 @@ void PaintTool::StartPass(bool _eyesFollow, bool _announce) {
   });
 }
 
-void PaintTool::PlayThenStartPass(SkeletonAnimation* rig, const char* clip, std::function<void()> afterClip) {
-  auto start = GuardedBy(*this, [this, afterClip = std::move(afterClip)] {
-    if (afterClip) afterClip();
-    StartPass();
-  });
-  if (!rig) {
-    start();
+void PaintTool::FreezeAt(SkeletonAnimation* rig, const std::string& name) {
+  if (!rig) return;
+  rig->Play(name, false);
+  rig->SetFreeze(true);
+}
+
+void PaintTool::PlayOnce(SkeletonAnimation* rig, const std::string& name, std::function<void()> done) {
+  std::function<void()> guarded = GuardedBy(*this, std::move(done));
+  if (!rig || !rig->Play(name, false, guarded)) {
+    guarded();
     return;
   }
   rig->SetFreeze(false);
-  if (!rig->Play(clip, false, start)) start();
 }
 
 void PaintTool::FixedUpdate() {

@@ -17,6 +17,7 @@
 //   state in full) and OnPassDone runs.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/tools/i_realese_touch.h"
 #include "core/tools/tool_make_up.h"
@@ -55,9 +56,11 @@ class PaintTool : public ToolMakeUp, public IRealeseTouch {
   // With a finger down: whether the tool works the layer now. By default, while its brush
   // prints on the layer (the surface's is-scratching flag).
   virtual bool IsWorking() const;
-  // Plays `clip` of `rig` once at normal speed (it may have been frozen), then runs
-  // `afterClip` and starts the pass. Without the rig or the clip the pass starts at once.
-  void PlayThenStartPass(SkeletonAnimation* rig, const char* clip, std::function<void()> afterClip = {});
+  // Sets clip `name` of `rig` from its start, frozen on its first pose (nothing without a rig).
+  void FreezeAt(SkeletonAnimation* rig, const std::string& name);
+  // Plays clip `name` of `rig` once at normal speed, then runs `done` unless the tool is gone
+  // (at once without a rig or the clip).
+  void PlayOnce(SkeletonAnimation* rig, const std::string& name, std::function<void()> done);
   // The finger is down and the tool works the layer (true), or it is lifted or off the
   // layer (false); told on every change only.
   virtual void OnWorking(bool /*_working*/) {}

@@ -13,15 +13,13 @@ void ShavingFoam::AwakeTool() { SetDrag(false); }
 
 void ShavingFoam::Initialize() {
   SetDrag(false);
-  if (SkeletonAnimation* rig = skeleton.get()) {
-    rig->SetFreeze(true);
-    rig->Play(kOpenClip, false);
-  }
+  FreezeAt(skeleton.get(), kOpenClip);
   RxManager::ViewCameraByTypeTool().Publish(_typeAction);
   DelaySeconds(kCameraWait, [this] {
     FlyIn([this] {
-      PlayThenStartPass(skeleton.get(), kOpenClip, [this] {
+      PlayOnce(skeleton.get(), kOpenClip, [this] {
         if (SkeletonAnimation* rig = skeleton.get()) rig->Play(kIdleClip, false);
+        StartPass();
       });
     });
   });
