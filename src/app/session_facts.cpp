@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "core/save/data_save_progress.h"
 #include "core/sequencer/game_manager.h"
 #include "core/sequencer/step_make_up_handle.h"
 #include "engine/engine.h"
@@ -33,6 +36,18 @@ struct Fnv {
   void Add(const std::string& s) { Add(s.data(), s.size() + 1); }  // the terminator separates
   std::string Hex() const { return fmt::format("{:016x}", h); }
 };
+
+// The stored saved progress without the records of the levels at the end of the list that
+// were never played (fresh records), so a story level added to the game after a session was
+// recorded leaves the session's digests as they were.
+std::string PlayedProgress(const std::string& stored) {
+  std::variant<DataSaveProgress, std::string> parsed = DataSaveProgress::Parse(stored);
+  DataSaveProgress* progress = std::get_if<DataSaveProgress>(&parsed);
+  if (!progress) return stored;
+  std::vector<DataIdSaveMakeUp>& records = progress->dataSaveProgress;
+  while (!records.empty() && records.back() == DataIdSaveMakeUp{}) records.pop_back();
+  return progress->ToJson();
+}
 
 }  // namespace
 
@@ -66,7 +81,7 @@ GameDigest DigestOf(Engine& engine) {
   d.next = prefs.GetInt("CURRENT_LEVEL_STORY", 1);
   d.done = prefs.GetInt("CNT_DONE_PLAY_STORY", 0);
   Fnv fnv;
-  fnv.Add(prefs.GetString("DATA_SAVE_PROGRESS", ""));
+  fnv.Add(PlayedProgress(prefs.GetString("DATA_SAVE_PROGRESS", "")));
   d.progress = fnv.Hex().substr(0, 8);
   const StepMakeUpHandle* sequencer = StepMakeUpHandle::Existing();
   const GameManager* game = GameManager::Existing();

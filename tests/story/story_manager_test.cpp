@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "story/i_story.h"
 #include "story/text_controller.h"
@@ -61,14 +65,20 @@ TEST_F(StoryPlay, OfTwoLoadsInARowOnlyTheLaterShows) {
 }
 
 TEST_F(StoryPlay, ALevelWithoutAStoryComesOnWithoutIt) {
-  GameManager::Instance()->ListCharacter.push_back(Template::FromJson({{"name", "Character3"}}, "Character3"));
+  // Far past the shipped stories.
+  constexpr int kLevel = 20;
+  std::vector<std::shared_ptr<Template>>& characters = GameManager::Instance()->ListCharacter;
+  while (characters.size() < size_t(kLevel)) {
+    const std::string name = "Character" + std::to_string(characters.size() + 1);
+    characters.push_back(Template::FromJson({{"name", name}}, name));
+  }
   LogCapture log;
-  story().LoadStoryByLevel(3);
+  story().LoadStoryByLevel(kLevel);
   Frames(2);
-  EXPECT_EQ(log.Count("level 3: the story cannot be shown; the level starts without it"), 1);
+  EXPECT_EQ(log.Count("level 20: the story cannot be shown; the level starts without it"), 1);
   ASSERT_NE(CurrentCharacter(), nullptr);
-  EXPECT_EQ(CurrentCharacter()->name(), "Character3");
-  EXPECT_EQ(story().LEVELSTORY(), 3);
+  EXPECT_EQ(CurrentCharacter()->name(), "Character20");
+  EXPECT_EQ(story().LEVELSTORY(), kLevel);
   EXPECT_FALSE(storyPanel->activeSelf());
 }
 

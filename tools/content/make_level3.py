@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes story level three's data from the numbers its pictures are drawn from: the
-character template (Characters/Girl03.json) and the level folder SO_DATA/3 (the script,
+character template (Characters/Girl03.json), the level folder SO_DATA/3 (the script,
 the option lists, the brow colours, the position tables of the brows, lashes and mascara,
-and the progress pictures). Run: python3 tools/content/make_level3.py"""
+and the progress pictures), and her story: its scenes, its story-list picture and the story
+template (Story/Story3). Run: python3 tools/content/make_level3.py
+(her end-screen model comes from make_model.py Characters/Girl03 Model/Model_3)."""
 
 import os
 import sys
@@ -11,7 +13,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 
-from artkit import brows_lashes_art, jsonfile, makeup_clips  # noqa: E402
+from artkit import brows_lashes_art, jsonfile, makeup_clips, story_3  # noqa: E402
+from artkit.story_template import scene_picture, story_template  # noqa: E402
 from girl_03 import GIRL_03  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -214,10 +217,26 @@ def level_data():
                {"ListIconProgress": [f"{ART}/progress_{i}.svg" for i in range(len(STEPS) + 1)]})
 
 
+# --- the story ----------------------------------------------------------------------
+
+STORY_SCENES = (story_3.story_3_scene_1, story_3.story_3_scene_2, story_3.story_3_scene_3)
+
+
+def story():
+    for n, make in enumerate(STORY_SCENES, 1):
+        svg = make(CH)
+        # Shown for a few seconds each: half the screen's pixels is plenty.
+        svg.raster_size = (svg.width // 2, svg.height // 2)
+        svg.save(os.path.join(RES, scene_picture(LEVEL, n)))
+    story_3.frame_story_3(CH).save(os.path.join(RES, f"Sprites/Story/frame_story_{LEVEL}.svg"))
+    write_json(f"Story/Story{LEVEL}.json", story_template(LEVEL, len(STORY_SCENES), "Story1"))
+
+
 def main():
     write_json("Characters/Girl03.json", character())
     level_data()
-    print("wrote Characters/Girl03.json and SO_DATA/3")
+    story()
+    print("wrote Characters/Girl03.json, SO_DATA/3 and Story/Story3 with its pictures")
 
 
 if __name__ == "__main__":

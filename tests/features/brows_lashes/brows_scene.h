@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/register_common_components.h"
+#include "core/character/register_character_components.h"
 #include "core/data/data_option_char.h"
 #include "core/events/rx_manager.h"
 #include "core/flow/feedback_hook.h"
@@ -33,9 +34,11 @@ namespace rp::test {
 
 struct BrowsScene : ToolWorld {
   static constexpr int kLevel = 3;
+  static constexpr const char* kCharacter = "Characters/Girl03";
 
   BrowsScene() : ToolWorld({"", false, true}) {
     RegisterCommonComponents(registry());
+    RegisterCharacterComponents(registry());
     AddFamily<MasksFamily>();
     AddFamily<EyesFamily>();
     AddFamily<AcneFamily>();  // the hints pulse
@@ -57,7 +60,7 @@ struct BrowsScene : ToolWorld {
   // relative to the art itself, placed at the origin.
   GameObject* BuildFace() {
     std::string error;
-    auto character = engine.resources().LoadJson("Characters/Girl03", error);
+    auto character = engine.resources().LoadJson(kCharacter, error);
     nlohmann::json art = (*character)["children"][0]["children"][0];
     art["position"] = {0, 0, 0};
     std::string text = art.dump();
