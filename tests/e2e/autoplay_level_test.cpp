@@ -206,24 +206,26 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   EXPECT_EQ(taken, expected);
 
   // A second run plays every story level: the ones left (level 2, which it leaves once through
-  // the quit popup and starts again, then levels 3 and 4), then, past the last one, the home
+  // the quit popup and starts again, then levels 3 to 6), then, past the last one, the home
   // screen says "See you soon" over the story list and the player picks level 1 from it again.
   GameProcess again = RunGame("--headless --autoplay --data-dir '" + data.string() + "'", dir.path());
   EXPECT_EQ(again.exitCode, 0) << again.stderrText;
   ASSERT_EQ(again.stdoutLines.size(), 1u);
   const nlohmann::json second = nlohmann::json::parse(again.stdoutLines.front(), nullptr, false);
-  EXPECT_EQ(second.value("levelsCompleted", -1), 4);
+  EXPECT_EQ(second.value("levelsCompleted", -1), 6);
   EXPECT_EQ(second.value("errors", -1), 0);
-  EXPECT_EQ(second.value("albumPhotos", -1), 5);
+  EXPECT_EQ(second.value("albumPhotos", -1), 7);
   EXPECT_NE(again.stderrText.find("start_level_2"), std::string::npos);
   EXPECT_NE(again.stderrText.find("start_level_3"), std::string::npos);
   EXPECT_NE(again.stderrText.find("start_level_4"), std::string::npos);
+  EXPECT_NE(again.stderrText.find("start_level_5"), std::string::npos);
+  EXPECT_NE(again.stderrText.find("start_level_6"), std::string::npos);
   EXPECT_NE(again.stderrText.find("start_level_1"), std::string::npos);
   EngineConfig config;
   config.dataDir = data.string();
   Engine stored(config);
-  EXPECT_EQ(stored.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 5);
-  EXPECT_EQ(stored.prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 5);
+  EXPECT_EQ(stored.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 7);
+  EXPECT_EQ(stored.prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 7);
   EXPECT_EQ(stored.prefs().GetInt("COUNT_FAIL_LEVEL_X0", 0), 2) << "one quit at analytics level 0";
   EXPECT_NE(again.stderrText.find("analytics level fail 0 count=1"), std::string::npos);
 }
