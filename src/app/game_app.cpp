@@ -12,6 +12,7 @@
 #include "app/frame_loop.h"
 #include "app/frame_time_report.h"
 #include "app/known_settings.h"
+#include "app/outside_services.h"
 #include "app/publisher_sdk.h"
 #include "app/register_game.h"
 #include "app/session_facts.h"
@@ -176,6 +177,7 @@ int GameApp::Start(const EngineConfig& base) {
     return kExitFailed;
   }
   publisher_->StartServices();
+  InstallOutsideServices(*engine_, *publisher_);
   if (cl_.level > 0 && !StartLevel(*engine_)) return kExitBadInput;
   player_ = cl_.autoplay ? AutoPlayer::Attach(*engine_, {cl_.levels, cl_.seed, true, true}) : nullptr;
   if (!cl_.record.empty() || replay_) runReport_ = RunReport::Attach(*engine_);

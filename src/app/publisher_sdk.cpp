@@ -5,11 +5,15 @@
 #include "core/flow/game_flow_hooks.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
+#include "platform/attribution/i_attribution_service.h"
 #include "sdk/core/time/k_system_clock.h"
 
 namespace rp {
 
-PublisherSdk::PublisherSdk(Engine& engine) : engine_(engine) {
+PublisherSdk::PublisherSdk(Engine& engine)
+    : engine_(engine),
+      advertisingId_(AdvertisingId::Of(engine)),
+      attribution_(engine, AttributionService::Of(engine)) {
   kovrin::KovrinCoreParts parts;
   parts.clock = &kovrin::KSystemClock::Instance();
   parts.persistentDataPath = engine.config().dataDir;

@@ -1,15 +1,15 @@
 #pragma once
 // PublisherSdk: the publisher SDK as this game runs it on the desktop: the libcurl
-// transport, the desktop's (absent) advertising id and attribution, the data folder and
+// transport, the platform's advertising id and the attribution bridge, the data folder and
 // the service addresses of the settings file ("eventServiceUrl", "configGatewayUrl"), and
 // the makeover flow's publisher records routed into the SDK. Made right after the engine
 // (before the main scene), told when the scene is up, fed the app's frames and its trips
 // to the background, and ended before the engine.
 #include <memory>
 
+#include "app/platform_advertising_id.h"
 #include "engine/sdl_input.h"
-#include "sdk/core/startup/no_advertising_id.h"
-#include "sdk/core/startup/no_attribution.h"
+#include "sdk/attribution/kovrin_apps_flyer_and_adjust.h"
 #ifdef __EMSCRIPTEN__
 #include "sdk/http_fetch/fetch_http_transport.h"
 #else
@@ -46,8 +46,8 @@ class PublisherSdk {
 #else
   kovrin::CurlHttpTransport transport_;
 #endif
-  kovrin::NoAdvertisingId advertisingId_;
-  kovrin::NoAttribution attribution_;
+  PlatformAdvertisingId advertisingId_;
+  kovrin::KovrinAppsFlyerAndAdjust attribution_;
   std::unique_ptr<kovrin::KovrinSdk> sdk_;
 };
 

@@ -60,6 +60,8 @@
 #include "features/wound_care/wound_care_family.h"
 #include "sdk/force_update/kovrin_popup_force_update_language.h"
 #include "sdk/force_update/register_force_update_components.h"
+#include "platform/register_platform_components.h"
+#include "sdk/attribution/kovrin_adjust_settings.h"
 #include "story/install_story.h"
 #include "story/register_story_components.h"
 #include "ui/register_ui_game_components.h"
@@ -103,6 +105,7 @@ void RegisterGame(Engine& engine) {
   AddToolFamilies(engine);
   RegisterUiGameComponents(registry);
   kovrin::RegisterForceUpdateComponents(registry);
+  RegisterPlatformComponents(registry);
   InstallAudio(engine);
   RegisterStoryComponents(registry);
   InstallStory(engine);
@@ -131,6 +134,8 @@ void RegisterGameContent(ContentValidator& v) {
   v.AddDataAsset<SO_Option>("SO_DATA/*/DataOption/*");
   v.AddDataAsset<kovrin::KovrinPopupForceUpdateLanguage>("Kovrin/KovrinPopupForceUpdateLanguage");
   v.AddCheck([](Engine& engine) { LocalizationCheck::Run(engine); });
+  v.AddDataAsset<kovrin::KovrinAdjustSettings>(kovrin::KovrinAdjustSettings::kPath);
+  RegisterPlatformContent(v);
   RegisterDecorContent(v);
   RegisterBonusContent(v);
 }

@@ -13,6 +13,13 @@ void SdkPublisherLog::SendAdLog(AdLogType type, const std::string& adWhere, int 
   kovrin::KAdLog(analytics_, kovrin::AdType(int(type)), adWhere, level).Send();
 }
 
+void SdkPublisherLog::SendAdRevenueLog(AdLogType type, const std::string& adWhere, const std::string& precision,
+                                       const std::string& country, double revenue, const std::string& network,
+                                       const std::string& mediation, int level) {
+  kovrin::KAdLog(analytics_, kovrin::AdType(int(type)), adWhere, precision, country, revenue, network, mediation, level)
+      .Send();
+}
+
 void SdkPublisherLog::SendLevelLog(int level, const std::string& difficulty, LevelLogStatus status, int duration,
                                    int wave) {
   if (!analytics_.core().main().InitComplete()) {

@@ -53,6 +53,7 @@ void AutoPlayer::Start() {
   album_ = std::make_unique<AlbumPlayer>(*ctx_);
   popups_ = std::make_unique<PopupPlayer>(*ctx_);
   bonus_ = std::make_unique<BonusPlayer>(*ctx_);
+  ads_ = std::make_unique<AdPlayer>(*ctx_);
   GameManager* manager = GameManager::Instance();
   report_ = RunReport::Attach(engine());
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);
@@ -135,6 +136,12 @@ Button* AutoPlayer::EndCollectButton() const {
   return ctx_->Tappable(collect) ? collect : nullptr;
 }
 
+Button* AutoPlayer::EndRewardButton() const {
+  EndMakeUpPanel* end = Shown<EndMakeUpPanel>(engine());
+  Button* reward = end ? end->buttonReward.get() : nullptr;
+  return ctx_->Tappable(reward) ? reward : nullptr;
+}
+
 void AutoPlayer::PhotographScreens() {
   std::string screen;
   if (Shown<LoadingPanel>(engine())) screen = "loading";
@@ -182,6 +189,16 @@ Button* AutoPlayer::CollectButton() const {
 
 Routine AutoPlayer::PlayGame() {
   while (true) {
+    // The ads come over everything else: the consent form, then a video on screen.
+    if (Button* accept = ads_->ConsentAnswer()) {
+      ctx_->Doing("answering the consent form");
+      co_await ctx_->Tap(accept, "Accept on the consent form");
+      continue;
+    }
+    if (ads_->Video()) {
+      co_await ads_->WatchVideo();
+      continue;
+    }
     // Home after a makeover: the coins go to the salon first, when asked for.
     if (settings_.shopSalon && shoppedAfter_ != levelsCompleted() && salon_->SalonButton()) {
       shoppedAfter_ = levelsCompleted();
@@ -257,7 +274,16 @@ Routine AutoPlayer::PlayGame() {
       continue;
     }
     if (Button* collect = EndCollectButton()) {
+      GameManager* manager = GameManager::Instance();
+      Button* tap = ads_->EndScreenChoice(manager ? manager->CNT_PLAY_DONE() : 0, collect, EndRewardButton());
       Screenshots::Take(engine(), "end_screen");
+      if (tap != collect) {
+        co_await ctx_->Tap(tap, "the video button on the end screen");
+        // The answer (a video, or the no-ad notice) comes in before the next look.
+        Routine answer = PlayContext::Frames(30);
+        co_await answer;
+        continue;
+      }
       co_await ctx_->Tap(collect, "Collect on the end screen");
       continue;
     }

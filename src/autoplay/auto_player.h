@@ -2,7 +2,8 @@
 // AutoPlayer: the built-in player (--autoplay). Every frame it looks at the screen as a
 // person would and plays with its one finger only: start on the home screen, each action's
 // tool through the strategy for its kind (StrategyTable), then the buttons that follow
-// (next, done for final picks, Collect on the step-done panel and on the end screen). It
+// (next, done for final picks, Collect on the step-done panel and on the end screen, or its
+// video when the seed says so; the consent form and the videos through AdPlayer). It
 // stops after the makeovers it was asked for (all story levels when asked for 0) and quits
 // the game the normal way; when nothing moves on for a minute of game time the watchdog
 // logs which action stalled and quits too. A screenshot is taken of every screen it meets
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "autoplay/action_strategy.h"
+#include "autoplay/ads/ad_player.h"
 #include "autoplay/autoplay_result.h"
 #include "autoplay/play_context.h"
 #include "autoplay/current_action.h"
@@ -75,6 +77,7 @@ class AutoPlayer : public Component {
   // The level being played is the one the home screen's start button plays.
   bool StartResumes() const;
   Button* EndCollectButton() const;
+  Button* EndRewardButton() const;
   // Photographs a screen the first time it shows after another one.
   void PhotographScreens();
   void Stop(bool stalled);
@@ -86,6 +89,7 @@ class AutoPlayer : public Component {
   std::unique_ptr<AlbumPlayer> album_;
   std::unique_ptr<PopupPlayer> popups_;
   std::unique_ptr<BonusPlayer> bonus_;
+  std::unique_ptr<AdPlayer> ads_;
   int shoppedAfter_ = 0;  // makeovers completed when the player last shopped
   int browsedAfter_ = 0;  // makeovers completed when the player last opened the album
   std::unique_ptr<ActionStrategy> strategy_;

@@ -20,6 +20,7 @@ bool HasType(const json& value, SettingKey::Type type) {
     case SettingKey::Type::Text: return value.is_string();
     case SettingKey::Type::Number: return value.is_number();
     case SettingKey::Type::Flag: return value.is_boolean();
+    case SettingKey::Type::Object: return value.is_object();
   }
   return false;
 }
@@ -29,6 +30,7 @@ const char* TypeWord(SettingKey::Type type) {
     case SettingKey::Type::Text: return "text";
     case SettingKey::Type::Number: return "a number";
     case SettingKey::Type::Flag: return "true or false";
+    case SettingKey::Type::Object: return "an object";
   }
   return "?";
 }
@@ -86,7 +88,8 @@ std::optional<Settings> Settings::ReadFile(const std::string& path, const std::v
       error = path + ": " + PathOf(key) + ": expected " + TypeWord(declared->type) + ", found " + value.type_name();
       return std::nullopt;
     }
-    if (value.is_string()) settings.values_[key] = value.get<std::string>();
+    if (value.is_object()) settings.objects_[key] = value.dump();
+    else if (value.is_string()) settings.values_[key] = value.get<std::string>();
     else if (value.is_boolean()) settings.values_[key] = value.get<bool>();
     else settings.values_[key] = value.get<double>();
   }
@@ -103,6 +106,11 @@ double Settings::GetNumber(const std::string& key, double defaultValue) const {
   auto it = values_.find(key);
   const double* v = it == values_.end() ? nullptr : std::get_if<double>(&it->second);
   return v ? *v : defaultValue;
+}
+
+std::string Settings::GetObjectJson(const std::string& key) const {
+  auto it = objects_.find(key);
+  return it == objects_.end() ? std::string() : it->second;
 }
 
 bool Settings::GetFlag(const std::string& key, bool defaultValue) const {

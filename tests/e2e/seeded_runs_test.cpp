@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +37,18 @@ SeededRun Play(const fs::path& dir, unsigned seed, bool screenshots) {
   return run;
 }
 
+// The analytics events of a run, one line each, without the time they were sent.
+std::vector<std::string> EventsWithoutTimes(const std::string& lines) {
+  std::vector<std::string> events;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    json event = json::parse(line);
+    event.erase("time");
+    events.push_back(event.dump());
+  }
+  return events;
+}
+
 // The lens picked in level 1, as saved.
 int SavedLensPick(const SeededRun& run) {
   const json prefs = json::parse(run.files.at("data/prefs.json"));
@@ -56,6 +70,15 @@ TEST(SeededRuns, TheSameSeedPlaysTheSameGameToTheByte) {
   for (const auto& [name, bytes] : first.files) {
     // The publisher SDK's data pool stamps its logs with the wall clock and random ids.
     if (name.starts_with("data/data/Sdk/")) continue;
+    // So are the analytics events (the same events otherwise), and the attribution service
+    // gives each install a random id.
+    if (name == "data/attribution.json") continue;
+    if (name == "data/analytics.jsonl") {
+      auto other = second.files.find(name);
+      ASSERT_NE(other, second.files.end());
+      EXPECT_EQ(EventsWithoutTimes(bytes), EventsWithoutTimes(other->second));
+      continue;
+    }
     auto other = second.files.find(name);
     EXPECT_TRUE(other != second.files.end() && other->second == bytes) << name << " differs between the two runs";
   }

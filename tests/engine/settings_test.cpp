@@ -12,13 +12,14 @@ const std::vector<SettingKey> kKnown = {
     {"eventServiceUrl", SettingKey::Type::Text},
     {"flushSeconds", SettingKey::Type::Number},
     {"sendOnStop", SettingKey::Type::Flag},
+    {"remoteConfig", SettingKey::Type::Object},
 };
 
 TEST(Settings, ReadsKnownKeysWithTheirTypesAndWarnsAboutTheRest) {
   test::TempDir dir("settings");
   const std::string file = (dir / "config.json").string();
   test::WriteText(file, R"({"eventServiceUrl": "https://events.test", "flushSeconds": 15, "sendOnStop": true,
-                           "evntServiceUrl": "typo", "a/b": 1})");
+                           "remoteConfig": {"ADS_INTERVAL": 30}, "evntServiceUrl": "typo", "a/b": 1})");
   test::LogCapture log;
   std::string error;
   std::optional<Settings> settings = Settings::ReadFile(file, kKnown, error);
@@ -26,6 +27,9 @@ TEST(Settings, ReadsKnownKeysWithTheirTypesAndWarnsAboutTheRest) {
   EXPECT_EQ(settings->GetText("eventServiceUrl"), "https://events.test");
   EXPECT_EQ(settings->GetNumber("flushSeconds"), 15);
   EXPECT_TRUE(settings->GetFlag("sendOnStop"));
+  EXPECT_EQ(settings->GetObjectJson("remoteConfig"), R"({"ADS_INTERVAL":30})");
+  EXPECT_TRUE(settings->Has("remoteConfig"));
+  EXPECT_EQ(settings->GetObjectJson("eventServiceUrl"), "");
   // Absent keys, ignored keys and keys asked for with another type give the default.
   EXPECT_EQ(settings->GetText("evntServiceUrl", "none"), "none");
   EXPECT_FALSE(settings->Has("evntServiceUrl"));
@@ -48,6 +52,7 @@ TEST(Settings, AMissingOrMalformedFileIsAnErrorNamingFileAndPath) {
       {R"({"eventServiceUrl": 5})", file + ": /eventServiceUrl: expected text, found number"},
       {R"({"flushSeconds": "15"})", file + ": /flushSeconds: expected a number, found string"},
       {R"({"sendOnStop": 1})", file + ": /sendOnStop: expected true or false, found number"},
+      {R"({"remoteConfig": [1]})", file + ": /remoteConfig: expected an object, found array"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(file);

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "sdk/core/kovrin_core.h"
-#include "sdk/core/startup/no_advertising_id.h"
 #include "sdk/fake_clock.h"
 #include "sdk/http_curl/curl_http_transport.h"
 #include "sdk/temp_folder.h"
@@ -46,7 +45,7 @@ class ScriptedAttribution : public IKAttribution {
  public:
   std::function<void()> start = [] {};
   AttributionData data;
-  void Start() override { start(); }
+  void Start(KDataPool&, KSelfDefineProperties&) override { start(); }
   AttributionData Current() const override { return data; }
 };
 

@@ -77,6 +77,11 @@ struct Recorder : IGameAnalytics, IPublisherLog, IFeedback {
   void SendAdLog(AdLogType type, const std::string& where, int level) override {
     records.push_back("ad " + std::to_string(int(type)) + " " + where + " " + std::to_string(level));
   }
+  void SendAdRevenueLog(AdLogType type, const std::string& where, const std::string& precision, const std::string&,
+                        double revenue, const std::string& network, const std::string& mediation, int level) override {
+    records.push_back("ad revenue " + std::to_string(int(type)) + " " + where + " " + precision + " " +
+                      std::to_string(revenue) + " " + network + " " + mediation + " " + std::to_string(level));
+  }
   void SendLevelLog(int, const std::string&, LevelLogStatus, int, int) override {}
   void SendResourceLog(ResourceFlow flow, const std::string& itemType, const std::string& currency,
                        const std::string& itemId, int64_t amount, int level) override {

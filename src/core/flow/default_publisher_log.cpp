@@ -22,6 +22,13 @@ void DefaultPublisherLog::SendAdLog(AdLogType type, const std::string& adWhere, 
   Log().info("publisher ad record: type {}, place \"{}\", level {}", TypeName(type), adWhere, level);
 }
 
+void DefaultPublisherLog::SendAdRevenueLog(AdLogType type, const std::string& adWhere, const std::string& precision,
+                                           const std::string& country, double revenue, const std::string& network,
+                                           const std::string& mediation, int level) {
+  Log().info("publisher ad revenue record: type {}, place \"{}\", {} USD ({}) from {} via {}, country \"{}\", level {}",
+             TypeName(type), adWhere, revenue, precision, network, mediation, country, level);
+}
+
 void DefaultPublisherLog::SendLevelLog(int level, const std::string& difficulty, LevelLogStatus status, int duration,
                                        int wave) {
   Log().info("publisher level record: level {}, \"{}\", {}, {} s, wave {}", level, difficulty,

@@ -9,6 +9,10 @@ class DefaultPublisherLog : public IPublisherLog {
  public:
   // `publisher ad record: type Interstitial, place "doneStep", level 2`
   void SendAdLog(AdLogType type, const std::string& adWhere, int level) override;
+  // `publisher ad revenue record: type Reward, place "", 0.0125 USD (publisher_defined) from HouseAds via Max, level 0`
+  void SendAdRevenueLog(AdLogType type, const std::string& adWhere, const std::string& precision,
+                        const std::string& country, double revenue, const std::string& network,
+                        const std::string& mediation, int level) override;
   // `publisher level record: level 2, "easy", Pass, 95 s, wave 0`
   void SendLevelLog(int level, const std::string& difficulty, LevelLogStatus status, int duration, int wave) override;
   // `publisher resource record: Source "doneStep" "doneStep" "money" 50, level 0`

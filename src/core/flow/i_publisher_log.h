@@ -18,6 +18,12 @@ class IPublisherLog {
   virtual ~IPublisherLog() = default;
   // One ad record: its kind, where in the game it happened ("doneStep") and the level.
   virtual void SendAdLog(AdLogType type, const std::string& adWhere, int level) = 0;
+  // What one ad earned: its kind, where it was shown, the revenue's precision, the
+  // player's country, the revenue (US dollars), the network that filled it, the mediation
+  // and the level.
+  virtual void SendAdRevenueLog(AdLogType type, const std::string& adWhere, const std::string& precision,
+                                const std::string& country, double revenue, const std::string& network,
+                                const std::string& mediation, int level) = 0;
   // A finished level: its number, difficulty, first or repeated pass, seconds of play and
   // the wave. Sent only once the publisher's services have started.
   virtual void SendLevelLog(int level, const std::string& difficulty, LevelLogStatus status, int duration,

@@ -35,7 +35,7 @@ KovrinCore::KovrinCore(const KovrinCoreParts& parts)
               CheckedUrl("configGatewayUrl", parts.settings.configGatewayUrl)),
       main_(host_),
       advertisingIdStep_(dataPool_, player_.SelfDefine(), *parts.advertisingId),
-      attributionStep_(attribution_),
+      attributionStep_(attribution_, dataPool_, player_.SelfDefine()),
       configStep_(scheduler_, config_) {
   main_.AddStep(advertisingIdStep_);
   main_.AddStep(attributionStep_);

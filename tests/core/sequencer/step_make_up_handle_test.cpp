@@ -77,6 +77,8 @@ struct FlowRecorder : IGameAnalytics, IPublisherLog, IStepDonePanel, IStoryLevel
   void SendAdLog(AdLogType type, const std::string& where, int l) override {
     calls->push_back("KAdLog " + std::to_string(int(type)) + " " + where + " " + std::to_string(l));
   }
+  void SendAdRevenueLog(AdLogType, const std::string&, const std::string&, const std::string&, double,
+                        const std::string&, const std::string&, int) override {}
   void LoadDataIcon() override { calls->push_back("LoadDataIcon"); }
   int Total_Money_Collect_Turn() const override { return coins; }
   int GetLevelStory() const override { return level; }

@@ -16,11 +16,16 @@ struct AttributionData {
       adjustAdGroup, adjustCreative, adjustCostType, adjustCostAmount, adjustCostCurrency;
 };
 
+class KDataPool;
+class KSelfDefineProperties;
+
 class IKAttribution {
  public:
   virtual ~IKAttribution() = default;
-  // Starts the attribution service (the attribution step of start-up, main thread).
-  virtual void Start() = 0;
+  // Starts the attribution service (the attribution step of start-up, main thread). The
+  // bridge keeps the install attribution in `pool` and hands its values to the player's
+  // self-defined properties; both outlive it.
+  virtual void Start(KDataPool& pool, KSelfDefineProperties& selfDefine) = 0;
   // The attribution known now (any thread).
   virtual AttributionData Current() const = 0;
 };

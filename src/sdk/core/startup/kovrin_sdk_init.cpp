@@ -5,7 +5,7 @@
 namespace kovrin {
 
 SeqRoutine KovrinSDKInit::Init() {
-  attribution_.Start();
+  attribution_.Start(pool_, selfDefine_);
   co_yield KNextFrame{};
 }
 

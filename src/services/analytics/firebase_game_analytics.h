@@ -1,0 +1,27 @@
+#pragma once
+// FirebaseGameAnalytics: the makeover flow's analytics hook served by the game's
+// analytics facades: named events with their text parameters, the checkpoints, the level
+// start and completion (whose "level" is the analytics counter, so the story level the
+// flow passes is not sent), and the level achieved for the attribution provider.
+#include "core/flow/i_game_analytics.h"
+
+namespace rp {
+
+class Engine;
+
+class FirebaseGameAnalytics : public IGameAnalytics {
+ public:
+  // `engine` must outlive the hook.
+  explicit FirebaseGameAnalytics(Engine& engine) : engine_(engine) {}
+
+  void LogEvent(const std::string& name, const AnalyticsParams& params) override;
+  void LogCheckPointEvent(int n) override;
+  void LogLevelAchieved(int level, int score) override;
+  void LogLevelStart(int level, int coins) override;
+  void LogLevelComplete(int level, int seconds) override;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace rp

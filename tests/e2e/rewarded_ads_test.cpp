@@ -1,0 +1,115 @@
+// Two makeovers played by the built-in player through the real game, once with house ads
+// that fill and once with ads that never fill: the doubled collect is paid once per video
+// watched to its reward, the video closed early pays nothing, and the analytics file holds
+// the level and ad events with their parameters, in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/game_process.h"
+#include "support/temp_dir.h"
+
+namespace rp {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+constexpr int kEndCoins = 150;  // SO_DATA/DataMoney: moneyDonePlay
+
+struct AdRun {
+  test::GameProcess process;
+  std::vector<ordered_json> events;  // analytics.jsonl
+  int money = 0;
+};
+
+AdRun Play(const fs::path& dir, const std::string& config) {
+  fs::create_directories(dir);
+  test::WriteText(dir / "config.json", config);
+  const std::string args = "--headless --autoplay --levels 2 --seed 5 --data-dir " + test::Quoted((dir / "data").string()) +
+                           " --config " + test::Quoted((dir / "config.json").string());
+  AdRun run{test::RunGame(args, dir), {}, 0};
+  std::istringstream lines(test::ReadText(dir / "data" / "analytics.jsonl"));
+  for (std::string line; std::getline(lines, line);) run.events.push_back(ordered_json::parse(line));
+  const ordered_json prefs = ordered_json::parse(test::ReadText(dir / "data" / "prefs.json"));
+  run.money = prefs["MONEY"]["i"].get<int>();
+  return run;
+}
+
+// Each event as "name k=v k=v".
+std::vector<std::string> Lines(const AdRun& run) {
+  std::vector<std::string> out;
+  for (const ordered_json& e : run.events) {
+    std::string line = e["name"];
+    for (const auto& [k, v] : e["params"].items()) line += " " + k + "=" + (v.is_string() ? v.get<std::string>() : v.dump());
+    out.push_back(line);
+  }
+  return out;
+}
+
+long Count(const std::vector<std::string>& lines, const std::string& prefix) {
+  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+}
+
+size_t IndexOf(const std::vector<std::string>& lines, const std::string& prefix, size_t from = 0) {
+  for (size_t i = from; i < lines.size(); ++i)
+    if (lines[i].starts_with(prefix)) return i;
+  return lines.size();
+}
+
+TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder) {
+  test::TempDir dir("rewarded_ads");
+  const AdRun fill = Play(dir / "fill", R"({"adLoadSeconds": 0.5, "adVideoSeconds": 3})");
+  const AdRun dry = Play(dir / "dry", R"({"adFillRate": 0})");
+  ASSERT_EQ(fill.process.exitCode, 0) << fill.process.stderrText;
+  ASSERT_EQ(dry.process.exitCode, 0) << dry.process.stderrText;
+  const std::vector<std::string> f = Lines(fill), d = Lines(dry);
+
+  // The first end screen: a video closed early (shown, not completed), then one watched
+  // to its reward, which pays the doubled collect and completes the level; the reward's
+  // own event follows, with the counter the completion has raised.
+  const size_t end1 = IndexOf(f, "complete_level_1 ");
+  ASSERT_LT(end1 + 2, f.size());
+  const size_t shown1 = IndexOf(f, "ads_reward_show_success level=000 rewardFor=ClaimEndMakeUp");
+  const size_t shown2 = IndexOf(f, "ads_reward_show_success level=000 rewardFor=ClaimEndMakeUp", shown1 + 1);
+  EXPECT_LT(shown2, end1);
+  EXPECT_GT(IndexOf(f, "ads_reward_complete"), end1) << "the early close completed nothing";
+  EXPECT_EQ(f[IndexOf(f, "ads_reward_load")], "ads_reward_load level=000 rewardFor=ItemMakeup") << "loaded before any request";
+  EXPECT_EQ(f[shown1 + 1], "ad_impression ad_platform=max_mediation ad_source=HouseAds ad_format=REWARDED currency=USD value=0.0125");
+  EXPECT_EQ(f[end1 - 1], "ads_reward_claim ads_place=makeup");
+  EXPECT_EQ(f[end1], "complete_level_1 action_complete=reward");
+  EXPECT_TRUE(std::regex_match(f[end1 + 1], std::regex("level_complete level=000 timeplayed=\\d{3}"))) << f[end1 + 1];
+  EXPECT_EQ(f[end1 + 2], "ads_reward_complete level=001 rewardFor=ClaimEndMakeUp");
+
+  // Every level event with its parameters, once per level.
+  EXPECT_EQ(Count(f, "level_start "), 2);
+  EXPECT_EQ(f[IndexOf(f, "level_start ")].substr(0, 22), "level_start level=000 ");
+  EXPECT_EQ(f[IndexOf(f, "level_start ", IndexOf(f, "level_start ") + 1)].substr(0, 22), "level_start level=001 ");
+  EXPECT_EQ(Count(f, "level_complete "), 2);
+  EXPECT_LT(IndexOf(f, "level_start "), IndexOf(f, "checkpoint_"));
+  EXPECT_LT(IndexOf(f, "checkpoint_"), end1);
+  EXPECT_EQ(f[IndexOf(f, "checkpoint_")], "checkpoint_001");
+  for (size_t i = 1; i < f.size(); ++i) EXPECT_NE(f[i], f[i - 1]) << "sent twice: " << f[i];
+
+  // Each reward paid once: the doubled collect brings one more collect than the single one.
+  const long rewards = Count(f, "ads_reward_complete ");
+  EXPECT_EQ(rewards, Count(f, "ads_reward_claim ads_place=makeup"));
+  EXPECT_EQ(rewards, Count(f, "complete_level_1 action_complete=reward") + Count(f, "complete_level_2 action_complete=reward"));
+  EXPECT_EQ(fill.money - dry.money, kEndCoins * rewards);
+
+  // Never filling: the notice, the single collect, and no ad shown.
+  EXPECT_EQ(d[IndexOf(d, "complete_level_1 ")], "complete_level_1 action_complete=claim");
+  EXPECT_EQ(Count(d, "ads_reward_show_success"), 0);
+  EXPECT_EQ(Count(d, "ads_reward_load"), 0);
+  EXPECT_NE(dry.process.stderrText.find("notification: No video right now"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rp
