@@ -192,17 +192,18 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
     EXPECT_EQ(stored.GetInt("LEVEL_Chair", -1), 0);
   }
   EXPECT_GT(summary.value("frames", 0), 0);
-  // The executable adds its first and last frames around the key moments.
+  // The executable adds its first and last frames around the key moments; the first launch
+  // asks for ad consent, and the end screen is met again after the video closed early.
   std::vector<std::string> taken;
   for (const auto& entry : fs::directory_iterator(shots)) taken.push_back(entry.path().filename().string());
   std::sort(taken.begin(), taken.end());
   const std::vector<std::string> expected = {
-      "001_first_frame.png",    "002_loading.png",           "003_story_1_line_1.png", "004_story_1_line_2.png",
-      "005_story_1_line_3.png", "006_makeover_level_1.png",  "007_help_her_1.png",     "008_after_step_1.png",
-      "009_step_done_1.png",    "010_during_nose_strip.png", "011_after_step_2.png",   "012_step_done_2.png",
-      "013_photo_screen.png",   "014_end_screen.png",        "015_salon.png",          "016_salon_after_purchase.png",
-      "017_album.png",          "018_album_photo.png",       "019_settings.png",       "020_settings_next_language.png",
-      "021_last_frame.png"};
+      "001_first_frame.png",    "002_consent.png",           "003_loading.png",          "004_story_1_line_1.png",
+      "005_story_1_line_2.png", "006_story_1_line_3.png",    "007_makeover_level_1.png", "008_help_her_1.png",
+      "009_after_step_1.png",   "010_step_done_1.png",       "011_during_nose_strip.png", "012_after_step_2.png",
+      "013_step_done_2.png",    "014_photo_screen.png",      "015_end_screen.png",       "016_house_ad.png",
+      "017_end_screen.png",     "018_salon.png",             "019_salon_after_purchase.png", "020_album.png",
+      "021_album_photo.png",    "022_settings.png",          "023_settings_next_language.png", "024_last_frame.png"};
   EXPECT_EQ(taken, expected);
 
   // A second run plays every story level: the ones left (level 2, which it leaves once through

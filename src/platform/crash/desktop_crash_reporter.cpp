@@ -22,10 +22,10 @@ char gApp[256];
 bool gArmed = false;
 std::terminate_handler gPreviousTerminate = nullptr;
 
-constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 #ifndef __EMSCRIPTEN__
+// The browser has no signals to catch; there only uncaught exceptions are reported.
+constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction gPrevious[std::size(kSignals)];
-#endif
 
 const char* SignalName(int signal) {
   switch (signal) {
@@ -37,6 +37,7 @@ const char* SignalName(int signal) {
   }
   return "signal";
 }
+#endif
 
 // Async-signal-safe pieces of a report line.
 struct Line {
