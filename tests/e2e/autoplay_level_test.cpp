@@ -227,8 +227,9 @@ TEST(AutoplayExecutable, PlaysHeadlessAndReportsOneJsonLine) {
   Engine stored(config);
   EXPECT_EQ(stored.prefs().GetInt("CURRENT_LEVEL_STORY", 1), 7);
   EXPECT_EQ(stored.prefs().GetInt("CNT_DONE_PLAY_STORY", 0), 7);
-  EXPECT_EQ(stored.prefs().GetInt("COUNT_FAIL_LEVEL_X0", 0), 2) << "one quit at analytics level 0";
-  EXPECT_NE(again.stderrText.find("analytics level fail 0 count=1"), std::string::npos);
+  // The first run completed one level, so the analytics level counter was 1 at the quit.
+  EXPECT_EQ(stored.prefs().GetInt("COUNT_FAIL_LEVEL_X1", 0), 2) << "one quit at analytics level 1";
+  EXPECT_NE(again.stderrText.find("analytics event \"level_fail\" level=001 timeplayed=001"), std::string::npos);
 }
 
 TEST(AutoplayLevel, TriesTheSettingsAndLeavesALevelOnceThroughTheQuitPopup) {

@@ -88,11 +88,12 @@ TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder)
   EXPECT_TRUE(std::regex_match(f[end1 + 1], std::regex("level_complete level=000 timeplayed=\\d{3}"))) << f[end1 + 1];
   EXPECT_EQ(f[end1 + 2], "ads_reward_complete level=001 rewardFor=ClaimEndMakeUp");
 
-  // Every level event with its parameters, once per level.
-  EXPECT_EQ(Count(f, "level_start "), 2);
-  EXPECT_EQ(f[IndexOf(f, "level_start ")].substr(0, 22), "level_start level=000 ");
-  EXPECT_EQ(f[IndexOf(f, "level_start ", IndexOf(f, "level_start ") + 1)].substr(0, 22), "level_start level=001 ");
+  // Every level event with its parameters: the level counter moves on only once a level
+  // is complete (the player also quits a level once and starts it again).
   EXPECT_EQ(Count(f, "level_complete "), 2);
+  EXPECT_EQ(f[IndexOf(f, "level_start ")], "level_start level=000 current_gold=100");
+  for (size_t i = IndexOf(f, "level_start ", end1); i < f.size(); i = IndexOf(f, "level_start ", i + 1))
+    EXPECT_TRUE(f[i].starts_with("level_start level=001 current_gold=")) << f[i];
   EXPECT_LT(IndexOf(f, "level_start "), IndexOf(f, "checkpoint_"));
   EXPECT_LT(IndexOf(f, "checkpoint_"), end1);
   EXPECT_EQ(f[IndexOf(f, "checkpoint_")], "checkpoint_001");
@@ -108,7 +109,8 @@ TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder)
   EXPECT_EQ(d[IndexOf(d, "complete_level_1 ")], "complete_level_1 action_complete=claim");
   EXPECT_EQ(Count(d, "ads_reward_show_success"), 0);
   EXPECT_EQ(Count(d, "ads_reward_load"), 0);
-  EXPECT_NE(dry.process.stderrText.find("notification: No video right now"), std::string::npos);
+  EXPECT_NE(dry.process.stderrText.find("ads: no rewarded video ready for \"ClaimEndMakeUp\"; the player is told"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void MaxMediationUtils::ShowVideo(RewardFor _rewardFor, std::function<void(const
   rewardFor = _rewardFor;
   IMediation& mediation = Mediation::Of(engine());
   if (!mediation.IsRewardedAdReady(rewardAdUnitIDAndroid)) {
+    Log().info("ads: no rewarded video ready for \"{}\"; the player is told, and one more is loaded", ToString(_rewardFor));
     if (noAd) noAd("");
     if (result) result(false);
     ReloadRewardedWithBackOff();

@@ -25,4 +25,6 @@ void FirebaseGameAnalytics::LogLevelComplete(int, int seconds) {
   FirebaseTrackingEvent::LogLevelComplete(engine_, seconds);
 }
 
+void FirebaseGameAnalytics::LogLevelFail(int, int failCount) { FirebaseTrackingEvent::LogLevelFail(engine_, failCount); }
+
 }  // namespace rp

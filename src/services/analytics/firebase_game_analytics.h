@@ -1,8 +1,8 @@
 #pragma once
 // FirebaseGameAnalytics: the makeover flow's analytics hook served by the game's
 // analytics facades: named events with their text parameters, the checkpoints, the level
-// start and completion (whose "level" is the analytics counter, so the story level the
-// flow passes is not sent), and the level achieved for the attribution provider.
+// start, completion and fail (whose "level" is the analytics counter, read when sent), and
+// the level achieved for the attribution provider.
 #include "core/flow/i_game_analytics.h"
 
 namespace rp {
@@ -19,6 +19,7 @@ class FirebaseGameAnalytics : public IGameAnalytics {
   void LogLevelAchieved(int level, int score) override;
   void LogLevelStart(int level, int coins) override;
   void LogLevelComplete(int level, int seconds) override;
+  void LogLevelFail(int level, int failCount) override;
 
  private:
   Engine& engine_;

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
-#include "services/ads/ads_level.h"
+#include "services/ads/ads_manager.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
 
@@ -39,7 +39,7 @@ void QuitPanel::Quit() {
   Engine& e = engine();
   GameFlowHooks& hooks = GameFlowHooks::Of(e);
   hooks.publisherLog().SendAdLog(AdLogType::Interstitial, "quitMakeUp", hooks.story().GetLevelStory());
-  const int level = AdsLevel::LEVEL(e);
+  const int level = AdsManager::LEVEL(e);
   const int fails = CountFail(e, level);
   hooks.analytics().LogLevelFail(level, fails);
   e.prefs().SetInt(FailKey(level), fails + 1);
