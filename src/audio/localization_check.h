@@ -11,7 +11,7 @@ class LocalizationCheck {
  public:
   // Keys the game's code looks up itself (the rest are set on texts in the templates).
   static constexpr const char* kCodeKeys[] = {"Level",      "Collect",       "Likes", "SeeYouSoon",
-                                               "PhotoSaved", "PhotoNotSaved", "Max"};
+                                               "PhotoSaved", "PhotoNotSaved", "Max",   "NO_AD_AVAILABLE"};
 
   // Reports each problem as a content error of the table's file.
   static void Run(Engine& engine);
