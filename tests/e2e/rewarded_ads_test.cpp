@@ -97,8 +97,11 @@ TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder)
     return l.starts_with("level_") || l.starts_with("ads_") || l.starts_with("ad_") || l.starts_with("checkpoint_") ||
            l.starts_with("complete_level_");
   };
-  for (size_t i = 1; i < f.size(); ++i)
-    if (levelOrAd(f[i])) EXPECT_NE(f[i], f[i - 1]) << "sent twice: " << f[i];
+  for (size_t i = 1; i < f.size(); ++i) {
+    if (levelOrAd(f[i])) {
+      EXPECT_NE(f[i], f[i - 1]) << "sent twice: " << f[i];
+    }
+  }
 
   // Each reward paid once: one claim and one doubled completion per video watched to its end.
   const long rewards = Count(f, "ads_reward_complete ");
