@@ -40,7 +40,7 @@ TEST(MakeupLevel, TheBuiltInPlayerPaintsLevelFourToTheEndWhateverItPicks) {
   test::TempDir dir("makeup_level");
   const fs::path data = dir.path() / "data", shots = dir.path() / "shots";
   std::set<int> shadows, blushes;  // the first picks made over the runs
-  for (unsigned seed : {2u, 3u, 4u}) {
+  for (unsigned seed : {2u, 3u, 6u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     fs::remove_all(data);
     fs::remove_all(shots);
