@@ -52,8 +52,8 @@ void AutoPlayer::Start() {
   salon_ = std::make_unique<SalonPlayer>(*ctx_);
   album_ = std::make_unique<AlbumPlayer>(*ctx_);
   popups_ = std::make_unique<PopupPlayer>(*ctx_);
-  bonus_ = std::make_unique<BonusPlayer>(*ctx_);
   ads_ = std::make_unique<AdPlayer>(*ctx_);
+  bonus_ = std::make_unique<BonusPlayer>(*ctx_, *ads_);
   GameManager* manager = GameManager::Instance();
   report_ = RunReport::Attach(engine());
   wanted_ = settings_.levels > 0 ? settings_.levels : (manager ? manager->NUMBER_CHARATER() : 0);

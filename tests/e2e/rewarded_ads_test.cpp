@@ -1,7 +1,8 @@
-// Two makeovers played by the built-in player through the real game, once with house ads
-// that fill and once with ads that never fill: the doubled collect is paid once per video
-// watched to its reward, the video closed early pays nothing, and the analytics file holds
-// the level and ad events with their parameters, in order.
+// Two makeovers and the bonus challenge after them, played by the built-in player through
+// the real game, once with house ads that fill and once with ads that never fill: the
+// doubled collect is paid once per video watched to its reward, the video closed early
+// pays nothing, the bonus challenge's coins are doubled by a video, and the analytics file
+// holds the level and ad events with their parameters, in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,15 +104,33 @@ TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder)
     }
   }
 
-  // Each reward paid once: one claim and one doubled completion per video watched to its end.
-  const long rewards = Count(f, "ads_reward_complete ");
+  // Each end screen's reward paid once: one claim and one doubled completion per video
+  // watched to its end there.
+  const long rewards = std::count_if(f.begin(), f.end(), [](const std::string& l) {
+    return l.starts_with("ads_reward_complete ") && l.ends_with(" rewardFor=ClaimEndMakeUp");
+  });
   EXPECT_EQ(rewards, Count(f, "ads_reward_claim ads_place=makeup"));
   EXPECT_EQ(rewards, Count(f, "complete_level_1 action_complete=reward") + Count(f, "complete_level_2 action_complete=reward"));
+
+  // The bonus challenge after the second makeover: this seed takes its doubling video,
+  // watched to the reward, with the analytics counter of the two levels completed.
+  const size_t bonus = IndexOf(f, "complete_bonus_level_1 ");
+  ASSERT_LT(bonus + 4, f.size());
+  EXPECT_EQ(f[bonus], "complete_bonus_level_1 result_bonus_level=win");
+  EXPECT_EQ(std::vector<std::string>(f.begin() + long(bonus) + 1, f.begin() + long(bonus) + 5),
+            (std::vector<std::string>{
+                "ads_reward_show_success level=002 rewardFor=ClaimEndBonus",
+                "ad_impression ad_platform=max_mediation ad_source=HouseAds ad_format=REWARDED currency=USD value=0.0125",
+                "ads_reward_claim ads_place=PK", "ads_reward_complete level=002 rewardFor=ClaimEndBonus"}));
+  EXPECT_EQ(Count(f, "ads_reward_claim ads_place=PK"), 1);
+  EXPECT_EQ(Count(f, "ads_reward_complete level=002 rewardFor=ClaimEndBonus"), 1);
 
   // Never filling: the notice, the single collect, and no ad shown.
   EXPECT_EQ(d[IndexOf(d, "complete_level_1 ")], "complete_level_1 action_complete=claim");
   EXPECT_EQ(Count(d, "ads_reward_show_success"), 0);
   EXPECT_EQ(Count(d, "ads_reward_load"), 0);
+  EXPECT_EQ(Count(d, "complete_bonus_level_1 "), 1);
+  EXPECT_EQ(Count(d, "ads_reward_claim"), 0);
   EXPECT_NE(dry.process.stderrText.find("ads: no rewarded video ready for \"ClaimEndMakeUp\"; the player is told"),
             std::string::npos);
 }

@@ -375,10 +375,10 @@ def bonus_panel():
                 picture("Avatar", sprite("avatar_0"), (-150, 0), (110, 110)),
                 label("Likes", "0 LIKES", (40, -25), (300, 70), 42, bold=True, **SHRINKS(42)),
                 label("Name", "???", (40, 32), (300, 60), 34)])]),
-        node("CollectHolder", rect((0.5, 0), (-140, 180), (520, 160)), [], [
+        node("CollectHolder", rect((0.5, 0), (-215, 180), (520, 160)), [], [
             node("Collect", rect(size=(520, 160)), [image("Sprites/UI/button_rose.svg")] + button(), [
                 label("Label", "Collect 0", (20, 4), (440, 100), 50, color="#FFFFFF", bold=True)])]),
-        node("RewardHolder", rect((0.5, 0), (330, 180), (400, 160)), [], [
+        node("RewardHolder", rect((0.5, 0), (275, 180), (400, 160)), [], [
             node("Reward", rect(size=(400, 160)), [image("Sprites/UI/button_video.svg")] + button(), [
                 label("Label", "x2", (40, 4), (240, 100), 56, color="#FFFFFF", bold=True)])]),
     ])

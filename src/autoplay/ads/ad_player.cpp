@@ -21,33 +21,42 @@ Button* AdPlayer::ConsentAnswer() const {
 
 HouseAdOverlay* AdPlayer::Video() const { return ctx_.engine().scene().FindObjectOfType<HouseAdOverlay>(); }
 
-Button* AdPlayer::EndScreenChoice(int visit, Button* collect, Button* reward) {
-  if (visit != visit_) {
-    visit_ = visit;
-    ++screensSeen_;
-    videosAsked_ = 0;
-    videoShown_ = false;
-  }
-  // A video asked for that never came: no ad, so the plain collect.
-  const bool noAdCame = videosAsked_ > 0 && !videoShown_;
-  if (!reward || noAdCame || videosAsked_ >= 2) return collect;
-  if (screensSeen_ == 1) {
-    // The run's first end screen: a video closed early, then one watched to its reward.
-    closeEarly_ = videosAsked_ == 0;
-  } else {
-    // Later ones: collect or watch, by the seed.
-    if (videosAsked_ > 0 || ctx_.Choose(2) == 0) return collect;
-    closeEarly_ = false;
-  }
-  videoShown_ = false;
-  ++videosAsked_;
+bool AdPlayer::Meet(Offer& offer, int visit) {
+  if (visit == offer.visit) return false;
+  offer = Offer{visit, 0, false, false};
+  return true;
+}
+
+Button* AdPlayer::AskVideo(Offer& offer, Button* reward, bool early) {
+  closeEarly_ = early;
+  offer.videoShown = false;
+  ++offer.videosAsked;
+  asking_ = &offer;
   return reward;
 }
 
-Routine AdPlayer::WatchVideo() {
+Button* AdPlayer::EndScreenChoice(int visit, Button* collect, Button* reward) {
+  if (Meet(endScreen_, visit)) ++screensSeen_;
+  const int asked = endScreen_.videosAsked;
+  if (!reward || NoAdCame(endScreen_) || asked >= 2) return collect;
+  // The run's first end screen: a video closed early, then one watched to its reward.
+  if (screensSeen_ == 1) return AskVideo(endScreen_, reward, asked == 0);
+  // Later ones: collect or watch, by the seed.
+  if (asked > 0 || ctx_.Choose(2) == 0) return collect;
+  return AskVideo(endScreen_, reward, false);
+}
+
+Button* AdPlayer::BonusResultChoice(int visit, Button* collect, Button* reward) {
+  // Watch or collect, chosen by the seed once per challenge.
+  if (Meet(bonusResult_, visit)) bonusResult_.watch = reward && ctx_.Choose(2) == 0;
+  if (!reward || !bonusResult_.watch || bonusResult_.videosAsked > 0) return collect;
+  return AskVideo(bonusResult_, reward, false);
+}
+
+Routine AdPlayer::WatchVideo(const char* shot) {
   HouseAdOverlay* video = Video();
   if (!video) co_return;
-  videoShown_ = true;
+  if (asking_) asking_->videoShown = true;
   Ref<HouseAdOverlay> shown(video);
   const bool early = closeEarly_;
   ctx_.Doing(early ? "watching a video, to close it early" : "watching a video to its reward");
@@ -55,10 +64,7 @@ Routine AdPlayer::WatchVideo() {
     return !shown || ctx_.Tappable(shown->buttonSkip.get()) || ctx_.Tappable(shown->buttonClose.get());
   });
   co_await skipShows;
-  if (shown && !photographed_) {
-    Screenshots::Take(ctx_.engine(), "house_ad");
-    photographed_ = true;
-  }
+  if (shown && photographed_.insert(shot).second) Screenshots::Take(ctx_.engine(), shot);
   if (shown && early && ctx_.Tappable(shown->buttonSkip.get())) {
     co_await ctx_.Tap(Ref<Button>(shown->buttonSkip.get()), "the early close of the video");
     // A moment before asking again, as a person would, while the next ad loads.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/ads/ad_player.h"
 #include "autoplay/play_context.h"
 #include "bonus/bonus_level_panel.h"
 #include "bonus/challenger_panel.h"
@@ -14,9 +15,11 @@
 #include "bonus/point_panel.h"
 #include "bonus/random_bot_panel.h"
 #include "bonus/result_panel.h"
+#include "core/sequencer/game_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/screenshots.h"
+#include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -109,8 +112,24 @@ Routine BonusPlayer::Play() {
   co_await collectUp;
   if (!result) co_return;
   Screenshots::Take(engine, "bonus_result");
-  ctx_.Doing("collecting the bonus challenge's coins");
-  co_await ctx_.Tap(Ref<Button>(result->btnCollect.get()), "Collect on the bonus result");
+  ctx_.Doing("taking the bonus challenge's coins");
+  // Until the coins are paid (both buttons go): a notice may cover them for a moment.
+  while (result && result->btnCollect && result->btnCollect->gameObject().activeSelf()) {
+    Button* collect = result->btnCollect.get();
+    Button* reward = result->btnReward.get();
+    if (!ctx_.Tappable(collect)) {
+      co_await NextFrame{};
+      continue;
+    }
+    GameManager* game = GameManager::Instance();
+    Button* tap = ads_.BonusResultChoice(game ? game->LEVEL_BONUS() : 0, collect, ctx_.Tappable(reward) ? reward : nullptr);
+    co_await ctx_.Tap(Ref<Button>(tap), tap == collect ? "Collect on the bonus result" : "the video button on the bonus result");
+    if (tap == collect) continue;
+    // The answer (a video, or the no-ad notice) comes in before the next look.
+    Routine answer = PlayContext::Frames(30);
+    co_await answer;
+    if (ads_.Video()) co_await ads_.WatchVideo("bonus_house_ad");
+  }
 
   // Home again, where the game may ask for a rating first: the player says not now.
   ctx_.Doing("going home from the bonus challenge");
