@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/install_audio.h"
 #include "engine/component_registry.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "platform/localization/localization.h"
 #include "platform/consent/consent_dialog.h"
 #include "platform/register_platform_components.h"
 #include "support/temp_dir.h"
@@ -18,8 +21,11 @@ constexpr float kDt = 1.0f / 60;
 
 // One launch of the game over `dataDir`, asking for consent as the game does.
 struct Launch {
-  explicit Launch(const std::string& dataDir, const std::string& setting = "") : engine(Config(dataDir)), consent(engine, setting) {
+  explicit Launch(const std::string& dataDir, const std::string& setting = "", const std::string& language = "English")
+      : engine(Config(dataDir)), consent(engine, setting) {
     RegisterPlatformComponents(engine.Service<ComponentRegistry>());
+    RegisterAudioGameComponents(engine.Service<ComponentRegistry>());  // the texts from the table
+    Localization::Of(engine).SetCurrentLanguage(language);
     consent.RequestConsentInfoUpdate({}, [this](std::optional<ConsentError> e) {
       updateError = e;
       consent.LoadAndShowConsentFormIfRequired([this](std::optional<ConsentError> e2) {
@@ -64,6 +70,32 @@ TEST(DesktopConsent, AsksOnTheFirstLaunchOnlyAndRemembersTheAnswer) {
     EXPECT_EQ(second.Dialog(), nullptr);
     EXPECT_TRUE(second.dismissed);
     EXPECT_EQ(second.consent.CanRequestAds(), accept);
+  }
+}
+
+TEST(DesktopConsent, TheFormSpeaksThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* accept;
+    const char* decline;
+  };
+  const Case cases[] = {
+      {"English", "Your privacy", "Accept", "Decline"},
+      {"Korean", "개인정보 보호", "동의", "거부"},
+      {"German", "Deine Privatsphäre", "Zustimmen", "Ablehnen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    test::TempDir dir("consent_language");
+    Launch launch(dir.path().string(), "", c.language);
+    ConsentDialog* dialog = launch.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    launch.Wait(kDt);
+    auto words = [dialog](const char* path) { return dialog->gameObject().FindChild(path)->GetComponent<Text>()->text; };
+    EXPECT_EQ(words("Board/Title"), c.title);
+    EXPECT_EQ(words("Board/Accept/Label"), c.accept);
+    EXPECT_EQ(words("Board/Decline/Label"), c.decline);
   }
 }
 

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/install_audio.h"
 #include "engine/component_registry.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "platform/localization/localization.h"
 #include "platform/mediation/house_ad_overlay.h"
 #include "platform/register_platform_components.h"
 
@@ -21,6 +24,7 @@ constexpr float kDt = 1.0f / 60;
 struct MediationWorld {
   explicit MediationWorld(DesktopAdSettings settings) : mediation(engine, settings) {
     RegisterPlatformComponents(engine.Service<ComponentRegistry>());
+    RegisterAudioGameComponents(engine.Service<ComponentRegistry>());  // the texts from the table
     RewardedAdEvents events;
     auto note = [this](const char* what) {
       return [this, what](const std::string&, const AdInfo&) { log.push_back(what); };
@@ -122,6 +126,38 @@ TEST(DesktopMediation, AVideoClosedEarlyGivesNoRewardAndAShowWithoutAnAdFails) {
   ad->buttonSkip->onClick.Invoke();
   w.Wait(kDt);
   EXPECT_EQ(w.log, (std::vector<std::string>{"displayed", "revenue 0.012500 publisher_defined p", "hidden"}));
+}
+
+TEST(DesktopMediation, TheHouseAdSpeaksThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* action;
+    const char* countdown;  // with 2 s to go
+    const char* earned;
+  };
+  const Case cases[] = {
+      {"English", "Rouge Parlor\nGlow Kit", "Play now", "Reward in 2", "Reward earned!"},
+      {"Japanese", "Rouge Parlor\nグローキット", "今すぐプレイ", "報酬まであと 2", "報酬ゲット！"},
+      {"Russian", "Набор сияния\nRouge Parlor", "Играть", "Награда через 2", "Награда получена!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    MediationWorld w(Quick(1));
+    Localization::Of(w.engine).SetCurrentLanguage(c.language);
+    w.mediation.LoadRewardedAd("unit");
+    w.Wait(0.6f);
+    w.mediation.ShowRewardedAd("unit", "p");
+    HouseAdOverlay* ad = w.Overlay();
+    ASSERT_NE(ad, nullptr);
+    w.Wait(0.1f);
+    auto words = [ad](const char* path) { return ad->gameObject().FindChild(path)->GetComponent<Text>()->text; };
+    EXPECT_EQ(words("Card/Title"), c.title);
+    EXPECT_EQ(words("Card/Action/Label"), c.action);
+    EXPECT_EQ(ad->textCountdown->text, c.countdown);
+    w.Wait(2);
+    EXPECT_EQ(ad->textCountdown->text, c.earned);
+  }
 }
 
 TEST(DesktopMediation, ARewardedAndAnInterstitialUnitUnderOneIdLoadApart) {

@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "platform/localization/localization.h"
 
 namespace rp {
 
@@ -46,10 +47,20 @@ void HouseAdOverlay::Update() {
   Refresh();
 }
 
+std::string HouseAdOverlay::RewardIn(int seconds) const {
+  std::string words = Localization::Of(engine()).GetTranslationOr(kKeyRewardIn, "Reward in {0}");
+  const size_t at = words.find("{0}");
+  if (at == std::string::npos) return words + " " + std::to_string(seconds);
+  return words.replace(at, 3, std::to_string(seconds));
+}
+
+std::string HouseAdOverlay::RewardEarned() const {
+  return Localization::Of(engine()).GetTranslationOr(kKeyRewardEarned, "Reward earned!");
+}
+
 void HouseAdOverlay::Refresh() {
   const bool done = left_ <= 0;
-  if (Text* label = textCountdown.get())
-    label->text = done ? "Reward earned!" : "Reward in " + std::to_string(int(std::ceil(left_)));
+  if (Text* label = textCountdown.get()) label->text = done ? RewardEarned() : RewardIn(int(std::ceil(left_)));
   if (Button* skip = buttonSkip.get()) skip->gameObject().SetActive(!done && played_ >= kSkipAfter);
   if (Button* close = buttonClose.get()) close->gameObject().SetActive(done);
 }

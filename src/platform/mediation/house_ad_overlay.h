@@ -4,8 +4,11 @@
 // set time on real time (the game under it is held still), with a countdown to the reward.
 // From kSkipAfter seconds in, a small close button lets the player leave early, with no
 // reward; once the countdown is over it gives way to the close button that ends the video
-// with its reward. Tapping the card's action button counts as a click on the ad.
+// with its reward. Tapping the card's action button counts as a click on the ad. The card's
+// words come from the text table (the template names their keys); the countdown's from
+// the two keys below, in the player's language.
 #include <functional>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -20,6 +23,8 @@ class HouseAdOverlay : public Component {
  public:
   static constexpr const char* kTypeName = "HouseAdOverlay";
   static constexpr float kSkipAfter = 1.0f;  // seconds before an early close is offered
+  static constexpr const char* kKeyRewardIn = "HouseAdRewardIn";          // "Reward in {0}"
+  static constexpr const char* kKeyRewardEarned = "HouseAdRewardEarned";  // "Reward earned!"
 
   Ref<Text> textCountdown;   // "Reward in 4", then "Reward earned!"
   Ref<Button> buttonSkip;    // the early close: no reward
@@ -40,6 +45,9 @@ class HouseAdOverlay : public Component {
  private:
   void Refresh();
   void Close();
+  // The countdown's words.
+  std::string RewardIn(int seconds) const;
+  std::string RewardEarned() const;
 
   float left_ = 0;
   float played_ = 0;
