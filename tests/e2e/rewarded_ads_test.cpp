@@ -1,8 +1,9 @@
 // Two makeovers and the bonus challenge after them, played by the built-in player through
 // the real game, once with house ads that fill and once with ads that never fill: the
 // doubled collect is paid once per video watched to its reward, the video closed early
-// pays nothing, the bonus challenge's coins are doubled by a video, and the analytics file
-// holds the level and ad events with their parameters, in order.
+// pays nothing, the bonus challenge's coins are doubled by a video, every coin paid or
+// spent adds up to the balance the run ends with, and the analytics file holds the level
+// and ad events with their parameters, in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,19 +24,59 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
+constexpr int kStartCoins = 100;  // SO_DATA/DataMoney
+
+// One change of the balance, as the game's resource log tells the publisher.
+struct CoinMove {
+  bool in;               // a source (paid to the player), else a sink (spent)
+  std::string itemType;  // "endmakeup", "endPK", "itemDecor"...
+  long amount;
+};
+
 struct AdRun {
   test::GameProcess process;
   std::vector<ordered_json> events;  // analytics.jsonl
+  std::vector<CoinMove> coins;       // the resource logs queued for the publisher
+  long balance = -1;                 // the coins the run's summary ends with
+
+  // The amounts paid in as `itemType`, in order.
+  std::vector<long> Paid(const std::string& itemType) const {
+    std::vector<long> out;
+    for (const CoinMove& m : coins)
+      if (m.in && m.itemType == itemType) out.push_back(m.amount);
+    return out;
+  }
+  // What the resource logs add up to from the starting coins.
+  long Ledger() const {
+    long sum = kStartCoins;
+    for (const CoinMove& m : coins) sum += m.in ? m.amount : -m.amount;
+    return sum;
+  }
 };
+
+// The resource logs among the publisher's messages the data pool holds (no service is
+// named in the settings, so they stay queued).
+std::vector<CoinMove> QueuedCoinMoves(const fs::path& data) {
+  const ordered_json pool = ordered_json::parse(test::ReadText(data / "data" / "Sdk" / "Data.txt"));
+  std::vector<CoinMove> out;
+  for (const auto& wrapper : ordered_json::parse(pool.at("Request_Queue").get<std::string>())) {
+    if (wrapper.at("event") != "k_sdk_resource_data") continue;
+    const ordered_json log = ordered_json::parse(wrapper.at("data").get<std::string>());
+    out.push_back({log.at("flowType$") == 0, log.at("itemType$"), log.at("amount")});
+  }
+  return out;
+}
 
 AdRun Play(const fs::path& dir, const std::string& config) {
   fs::create_directories(dir);
   test::WriteText(dir / "config.json", config);
   const std::string args = "--headless --autoplay --levels 2 --seed 5 --data-dir " + test::Quoted((dir / "data").string()) +
                            " --config " + test::Quoted((dir / "config.json").string());
-  AdRun run{test::RunGame(args, dir), {}};
+  AdRun run{test::RunGame(args, dir), {}, {}, -1};
   std::istringstream lines(test::ReadText(dir / "data" / "analytics.jsonl"));
   for (std::string line; std::getline(lines, line);) run.events.push_back(ordered_json::parse(line));
+  run.coins = QueuedCoinMoves(dir / "data");
+  if (!run.process.stdoutLines.empty()) run.balance = ordered_json::parse(run.process.stdoutLines.back()).value("coins", -1L);
   return run;
 }
 
@@ -133,6 +174,17 @@ TEST(RewardedAds, AFillingRunPaysEachWatchedVideoOnceAndReportsItsEventsInOrder)
   EXPECT_EQ(Count(d, "ads_reward_claim"), 0);
   EXPECT_NE(dry.process.stderrText.find("ads: no rewarded video ready for \"ClaimEndMakeUp\"; the player is told"),
             std::string::npos);
+
+  // The balance: every payout and purchase is in the resource log and they add up to the
+  // coins the run ends with; each end screen and the bonus result paid once, and the first
+  // level's video paid twice what the plain collect pays there.
+  for (const AdRun* run : {&fill, &dry}) {
+    EXPECT_EQ(run->Ledger(), run->balance);
+    EXPECT_EQ(run->Paid("endmakeup").size(), 2u);
+    EXPECT_EQ(run->Paid("endPK").size(), 1u);
+  }
+  ASSERT_FALSE(fill.Paid("endmakeup").empty() || dry.Paid("endmakeup").empty());
+  EXPECT_EQ(fill.Paid("endmakeup")[0], 2 * dry.Paid("endmakeup")[0]);
 }
 
 }  // namespace
