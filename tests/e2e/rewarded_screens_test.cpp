@@ -2,8 +2,9 @@
 // the game's real ad stack (the ad manager, the mediation layer, the desktop's house ads)
 // and its analytics facades: the bonus challenge's result doubles its coins, the salon's
 // not-enough-coins popup gives the video's coins. A video closed early pays nothing and
-// leaves the offer; one watched to its end pays once; with ads that never fill the player
-// is told and nothing is paid.
+// leaves the offer; one watched to its end pays once, with its analytics events and the
+// publisher's ad and resource records; with ads that never fill the player is told and
+// nothing is paid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,10 @@ struct AdScreenWorld {
   long Count(const std::string& event) const {
     return std::count(analytics->events.begin(), analytics->events.end(), event);
   }
+  long Records(const std::string& record) const {
+    const std::vector<std::string>& records = world.recorder->records;
+    return std::count(records.begin(), records.end(), record);
+  }
 
   ErrorCounter errors;
   ScreenWorld world;
@@ -91,9 +96,11 @@ struct AdScreenWorld {
   int notices = 0;
 };
 
-// One screen that offers a video: how to bring it up, its button, what it pays.
+// One screen that offers a video: how to bring it up, its button, what it pays and how
+// the publisher hears of it.
 struct Offer {
   std::string placement, place;
+  std::string adLog, resourcePlace;  // the reward's ad record, the resource record's place
   std::function<Button*(AdScreenWorld&)> open;  // brings the screen up; its video button
   std::function<int(AdScreenWorld&)> payout;    // the coins the video pays
 };
@@ -128,9 +135,9 @@ Button* OpenNotEnoughPopup(AdScreenWorld& w) {
 }
 
 const Offer kOffers[] = {
-    {"ClaimEndBonus", "PK", OpenBonusResult,
+    {"ClaimEndBonus", "PK", "ad 2 endPK 1", "endPK", OpenBonusResult,
      [](AdScreenWorld& w) { return 2 * w.world.engine.scene().FindObjectOfType<ResultPanel>()->valueMoneyCollect; }},
-    {"MoneyDecor", "decor", OpenNotEnoughPopup,
+    {"MoneyDecor", "decor", "ad 2 decor 1", "decor", OpenNotEnoughPopup,
      [](AdScreenWorld& w) { return StaticField::DataMoney(w.world.engine)->moneyWatchAds; }},
 };
 
@@ -147,6 +154,7 @@ TEST(RewardedScreens, AnEarlyCloseKeepsTheOfferAndAVideoWatchedToItsEndPaysOnce)
     const std::string shown = "ads_reward_show_success level=000 rewardFor=" + offer.placement;
     const std::string complete = "ads_reward_complete level=000 rewardFor=" + offer.placement;
     const std::string claim = "ads_reward_claim ads_place=" + offer.place;
+    const std::string paid = "source " + offer.resourcePlace + " " + offer.resourcePlace + " money " + std::to_string(payout) + " 0";
 
     w.world.Tap(*watch);
     w.EndVideo(true);
@@ -154,6 +162,7 @@ TEST(RewardedScreens, AnEarlyCloseKeepsTheOfferAndAVideoWatchedToItsEndPaysOnce)
     EXPECT_EQ(w.Count(shown), 1);
     EXPECT_EQ(w.Count(complete), 0);
     EXPECT_EQ(w.Count(claim), 0);
+    EXPECT_EQ(w.Records(offer.adLog) + w.Records(paid), 0);
     ASSERT_TRUE(watch->gameObject().activeInHierarchy() && watch->interactable) << "the offer stands";
 
     w.world.Wait(1.0f);  // the next video loads
@@ -164,6 +173,8 @@ TEST(RewardedScreens, AnEarlyCloseKeepsTheOfferAndAVideoWatchedToItsEndPaysOnce)
     EXPECT_EQ(w.Count(shown), 2);
     EXPECT_EQ(w.Count(claim), 1);
     EXPECT_EQ(w.Count(complete), 1);
+    EXPECT_EQ(w.Records(offer.adLog), 1);
+    EXPECT_EQ(w.Records(paid), 1);
     // The screen's claim comes with the reward, before the mediation reports it complete.
     const auto& events = w.analytics->events;
     EXPECT_LT(std::find(events.begin(), events.end(), claim), std::find(events.begin(), events.end(), complete));
@@ -189,6 +200,8 @@ TEST(RewardedScreens, WithAdsThatNeverFillThePlayerIsToldAndNothingIsPaid) {
     EXPECT_EQ(UserData::MONEY(w.world.engine), 0);
     EXPECT_TRUE(watch->gameObject().activeInHierarchy() && watch->interactable) << "the offer stands";
     for (const std::string& e : w.analytics->events) EXPECT_FALSE(e.starts_with("ads_reward_")) << e;
+    EXPECT_EQ(w.Records(offer.adLog), 0);
+    for (const std::string& r : w.world.recorder->records) EXPECT_FALSE(r.starts_with("source ")) << r;
     EXPECT_EQ(w.errors.count(), 0) << w.errors.first();
   }
 }
