@@ -29,11 +29,11 @@ std::string FrameTimeReport::JsonLine() const {
   return fmt::format(
       "{{\"frameTimes\":{{\"frames\":{},\"longestMs\":{:.2f},\"longestFrame\":{},\"p50Ms\":{:.3f},\"p99Ms\":{:.3f},"
       "\"over33Ms\":{},\"firstFrameMs\":{:.1f},\"firstDrawMs\":{:.1f},\"firstFrameMemoryMB\":{:.1f},\"peakMemoryMB\":{:.1f},"
-      "\"realTimeFactor\":{:.1f},"
+      "\"peakTextureMB\":{:.1f},\"realTimeFactor\":{:.1f},"
       "\"buckets\":[{}]}}}}",
       times_.frames(), times_.longestMs(), times_.longestFrame(), times_.Percentile(0.5), times_.Percentile(0.99),
       times_.Over(33.0), firstFrameMs_, firstDrawMs_, firstFrameMemoryMB_, double(PeakMemoryBytes()) / 1e6,
-      wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, buckets);
+      peakTextureMB_, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, buckets);
 }
 
 std::string FrameTimeReport::Text() const {
@@ -47,8 +47,8 @@ std::string FrameTimeReport::Text() const {
   out += times_.Histogram();
   out += fmt::format("start-up: first frame done {:.1f} ms after start, first frame drawn {}\n", firstFrameMs_,
                      firstDrawMs_ < 0 ? std::string("never") : fmt::format("{:.1f} ms after start", firstDrawMs_));
-  out += fmt::format("memory: {:.1f} MB after the first frame, {:.1f} MB at the peak\n", firstFrameMemoryMB_,
-                     double(PeakMemoryBytes()) / 1e6);
+  out += fmt::format("memory: {:.1f} MB after the first frame, {:.1f} MB at the peak; textures at most {:.1f} MB\n",
+                     firstFrameMemoryMB_, double(PeakMemoryBytes()) / 1e6, peakTextureMB_);
   out += JsonLine() + "\n";
   return out;
 }

@@ -210,7 +210,11 @@ AutoplayResult GameApp::EndPlay() {
   Screenshots::Take(*engine_, "last_frame");
   publisher_->Quit();
   engine_->prefs().Save();
-  if (report_) std::fprintf(stderr, "%s", report_->Text().c_str());
+  if (report_) {
+    if (const Renderer* renderer = engine_->rendererIfMade())
+      report_->SetPeakTextureBytes(renderer->backend().textureMemory().peakBytes);
+    std::fprintf(stderr, "%s", report_->Text().c_str());
+  }
   AutoplayResult result;
   if (player_) result = player_->Result(0);
   else if (runReport_) result = runReport_->Result(0);

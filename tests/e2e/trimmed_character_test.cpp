@@ -1,6 +1,7 @@
 // The level-one character drawn from whole canvases and from pictures trimmed to their
 // content (and, by default, taken from the build's compiled pictures) looks the same:
-// trimming changes what is stored and filled, never where anything sits.
+// trimming changes what is stored and filled, never where anything sits. Drawn at half its
+// size, from textures made at half size, it looks as it does from whole-size textures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,13 +18,15 @@
 namespace rp {
 namespace {
 
-// The character alone in front of a camera that shows all of it, drawn once.
-Image DrawCharacter(bool trimmed) {
+// The character alone in front of a camera that shows all of it, drawn once into `window`
+// (900x1400: at its own size). `plain`: pictures kept whole on the device, as drawn before.
+Image DrawCharacter(bool trimmed, Vec2i window = {900, 1400}, bool plain = false) {
   EngineConfig config;
   config.headless = true;
   config.createRenderer = true;
-  config.windowSize = {450, 700};
+  config.windowSize = window;
   config.trimPictures = trimmed;
+  config.plainPictures = plain;
   if (!trimmed) config.picturesDir.clear();  // whole canvases, decoded from the sources
   Engine engine(config);
   RegisterGame(engine);
@@ -64,6 +67,22 @@ TEST(TrimmedCharacter, LooksTheSameAsTheWholeCanvases) {
   long painted = 0;
   for (size_t i = 0; i < whole.rgba.size(); i += 4) painted += whole.rgba[i] < 200;
   EXPECT_GT(painted, long(whole.rgba.size() / 4 / 5));
+}
+
+TEST(TrimmedCharacter, AtHalfSizeHalfSizeTexturesLookLikeWholeOnes) {
+  const Image whole = DrawCharacter(true, {450, 700}, true);
+  const Image half = DrawCharacter(true, {450, 700});
+  ASSERT_EQ(whole.rgba.size(), half.rgba.size());
+  ASSERT_FALSE(whole.rgba.empty());
+  long off = 0, far = 0;
+  for (size_t i = 0; i < whole.rgba.size(); ++i) {
+    const int d = std::abs(int(whole.rgba[i]) - int(half.rgba[i]));
+    off += d;
+    far += d > 32;
+  }
+  // Thin lines may sample a shade differently; no edge moves and nothing darkens.
+  EXPECT_LT(double(off) / double(whole.rgba.size()), 0.5);
+  EXPECT_LT(double(far) / double(whole.rgba.size()), 0.002);
 }
 
 }  // namespace

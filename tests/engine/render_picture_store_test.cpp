@@ -33,6 +33,7 @@ TEST(PictureStore, ContentHashIsFnv1a) {
 TEST(PictureStore, AnIndexReadsBackAsWritten) {
   std::map<uint64_t, CompiledPicture> written = {{0xaa, Layer()}, {0xffffffffffffffffull, Layer()}};
   written[0xffffffffffffffffull].opaque = true;
+  written[0xffffffffffffffffull].cells = "2221";
   std::map<uint64_t, CompiledPicture> read;
   std::string error;
   ASSERT_TRUE(PictureStore::ParseIndex(PictureStore::IndexText(written), read, error)) << error;
@@ -43,6 +44,8 @@ TEST(PictureStore, AnIndexReadsBackAsWritten) {
   EXPECT_EQ(read[0xaa].content, (RectI{215, 380, 470, 58}));
   EXPECT_FALSE(read[0xaa].opaque);
   EXPECT_TRUE(read[0xffffffffffffffffull].opaque);
+  EXPECT_EQ(read[0xffffffffffffffffull].cells, "2221");
+  EXPECT_EQ(read[0xaa].cells, "") << "a small picture has no cells";
 }
 
 TEST(PictureStore, AMalformedIndexIsRefused) {
@@ -53,11 +56,11 @@ TEST(PictureStore, AMalformedIndexIsRefused) {
   };
   const Case cases[] = {
       {"not JSON", "{"},
-      {"another version", R"({"version": 2, "pictures": {}})"},
-      {"a key that is no hash", R"({"version": 1, "pictures": {"xyz": {)" + entry + "}}}"},
-      {"content outside the canvas", R"({"version": 1, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": [10, 10], "content": [5, 0, 10, 10]}}})"},
-      {"a file outside the folder", R"({"version": 1, "pictures": {"00000000000000aa": {"file": "../a.png", "canvas": [10, 10], "content": [0, 0, 10, 10]}}})"},
-      {"a size that is no number", R"({"version": 1, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": ["10", 10], "content": [0, 0, 10, 10]}}})"},
+      {"another version", R"({"version": 0, "pictures": {}})"},
+      {"a key that is no hash", R"({"version": 2, "pictures": {"xyz": {)" + entry + "}}}"},
+      {"content outside the canvas", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": [10, 10], "content": [5, 0, 10, 10]}}})"},
+      {"a file outside the folder", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "../a.png", "canvas": [10, 10], "content": [0, 0, 10, 10]}}})"},
+      {"a size that is no number", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": ["10", 10], "content": [0, 0, 10, 10]}}})"},
   };
   for (const Case& c : cases) {
     std::map<uint64_t, CompiledPicture> read;

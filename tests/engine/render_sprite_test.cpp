@@ -183,6 +183,35 @@ TEST_F(SpriteAsset, TheBuildsCompiledPictureIsUsedOnlyForTheContentItWasMadeFrom
   EXPECT_EQ(again->image().rgba[(11 * 22 + 11) * 4 + 1], 255) << "green: from the source";
 }
 
+TEST(Sprite, ALargePictureIsDrawnInTheSquaresTheBuildFoundWithoutDecodingIt) {
+  // 200x130: squares of 64 pixels in 4 columns and 3 rows, the last ones cut short.
+  LoadedPicture picture;
+  picture.canvas = {200, 130};
+  picture.content = {0, 0, 200, 130};
+  picture.cells = "0120" "0000" "2001";
+  picture.source.sourceFile = "/nowhere/big.svg";
+  picture.source.content = picture.content;
+  auto sprite = Sprite::FromPicture(std::move(picture), "big");
+  const auto& regions = sprite->drawnRegions();
+  ASSERT_EQ(regions.size(), 4u);
+  EXPECT_EQ(regions[0].rect, (RectI{64, 0, 64, 64}));
+  EXPECT_FALSE(regions[0].opaque);
+  EXPECT_TRUE(regions[1].opaque);
+  EXPECT_EQ(regions[2].rect, (RectI{0, 128, 64, 2}));
+  EXPECT_EQ(regions[3].rect, (RectI{192, 128, 8, 2}));
+  EXPECT_FALSE(sprite->hasPixels()) << "nothing decoded to know where to draw";
+}
+
+TEST(ImageCells, EachSquareSaysWhetherItShowsAnythingAndWhetherItIsOpaque) {
+  Image image{5, 3, std::vector<uint8_t>(5 * 3 * 4, 0)};
+  const auto alpha = [&](int x, int y, uint8_t a) { image.rgba[(size_t(y) * 5 + size_t(x)) * 4 + 3] = a; };
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) alpha(x, y, 255);  // the first square: opaque
+  alpha(3, 0, 1);                                  // the second: one faint pixel
+  alpha(4, 2, 255);                                // the last square, one pixel: opaque
+  EXPECT_EQ(DrawnCells(AlphaView::Of(image), 2), "210" "002");
+}
+
 TEST(Sprite, ChangedRectanglesAddUpSinceAVersion) {
   Image image{64, 64, std::vector<uint8_t>(64 * 64 * 4, 255)};
   auto sprite = Sprite::FromImage(std::move(image), "canvas");

@@ -1,6 +1,7 @@
 // Textures of pictures from the resources go once nothing has drawn them for a while (a
 // screen closed, a level left), and come back when drawn again; a picture still on screen
-// but see-through or hidden keeps its texture.
+// but see-through or hidden keeps its texture. A screen that hides the whole world leaves
+// it undrawn, but its pictures come onto the device meanwhile.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -11,6 +12,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "support/temp_dir.h"
 
 namespace rp {
@@ -90,6 +94,29 @@ TEST_F(IdleTextures, ASeeThroughOrHiddenPictureKeepsItsTexture) {
   front->sortingOrder = 1;
   Frames(TextureCache::kIdleFrames + 2, true);
   EXPECT_TRUE(OnDevice()) << "hidden behind the cover";
+}
+
+TEST_F(IdleTextures, AScreenThatHidesTheWorldLeavesItUndrawnButReady) {
+  GameObject* root = engine->scene().CreateObject("Canvas");
+  root->AddComponent<Canvas>();
+  GameObject* backdrop = engine->scene().CreateObject("Backdrop", &root->transform());
+  RectTransform::Of(*backdrop).SetAnchors({0, 0}, {1, 1});
+  auto* image = backdrop->AddComponent<UiImage>();
+  image->sprite = engine->resources().Load<Sprite>("Sprites/cover.svg");
+  ASSERT_TRUE(image->sprite && image->sprite->opaque());
+  const auto screensFilled = [&] {
+    const FrameStats& stats = engine->renderer()->backend().frameStats();
+    return stats.pixelsFilled / (100.0 * 100.0);
+  };
+  Frames(1, true);
+  EXPECT_NEAR(screensFilled(), 1.0, 0.01) << "only the backdrop: no clear, no world";
+  EXPECT_FALSE(OnDevice()) << "the first frame comes up without it";
+  Frames(1, true);
+  EXPECT_NEAR(screensFilled(), 1.0, 0.01);
+  EXPECT_TRUE(OnDevice()) << "brought onto the device while hidden";
+  image->color.a = 0.5f;
+  Frames(1, true);
+  EXPECT_GT(screensFilled(), 2.0) << "a see-through backdrop shows the world: clear, square and backdrop";
 }
 
 }  // namespace

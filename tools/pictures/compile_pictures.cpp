@@ -26,6 +26,7 @@
 #include "engine/render/image_io.h"
 #include "engine/render/image_trim.h"
 #include "engine/render/picture_store.h"
+#include "engine/render/sprite.h"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
       p.content = rp::TrimmedBounds(*image);
       const rp::Image content = rp::Crop(*image, p.content);
       p.opaque = rp::FullyOpaque(content);
+      if (rp::Sprite::DrawsInRegions(p.content.w, p.content.h))
+        p.cells = rp::DrawnCells(rp::AlphaView::Of(content), rp::Sprite::kRegionCell);
       if (std::string error = rp::SavePng(content, (out / p.file).string()); !error.empty()) {
         fail(error);
         continue;

@@ -45,6 +45,26 @@ Image Crop(const Image& image, RectI region) {
   return out;
 }
 
+std::string DrawnCells(const AlphaView& alpha, int cell) {
+  std::string cells;
+  if (alpha.empty() || cell <= 0) return cells;
+  for (int cy = 0; cy < alpha.height; cy += cell) {
+    const int ch = std::min(cell, alpha.height - cy);
+    for (int cx = 0; cx < alpha.width; cx += cell) {
+      const int cw = std::min(cell, alpha.width - cx);
+      bool visible = false, opaque = true;
+      for (int y = cy; y < cy + ch; ++y)
+        for (int x = cx; x < cx + cw; ++x) {
+          const uint8_t a = alpha.At(x, y);
+          visible = visible || a;
+          opaque = opaque && a == 255;
+        }
+      cells += !visible ? '0' : opaque ? '2' : '1';
+    }
+  }
+  return cells;
+}
+
 bool FullyOpaque(const Image& image) {
   const AlphaView alpha = AlphaView::Of(image);
   if (alpha.empty()) return false;

@@ -5,6 +5,7 @@
 // transparent pixel around it (where the frame allows), so that drawing it with smooth
 // sampling gives exactly the edges the whole picture would.
 #include <cstdint>
+#include <string>
 
 #include "engine/math.h"
 #include "engine/render/render_backend.h"
@@ -30,5 +31,10 @@ RectI TrimmedBounds(const Image& image, int border = 1);
 Image Crop(const Image& image, RectI region);
 // True when every pixel is fully opaque.
 bool FullyOpaque(const Image& image);
+// What each square of `cell` x `cell` pixels shows (the last row and column may be
+// smaller), row by row from the top-left, one letter a square: '0' nothing, '1' some
+// visible pixel, '2' only fully opaque pixels. The renderer draws only the visible squares
+// of a large picture and counts the opaque ones as hiding what lies under them.
+std::string DrawnCells(const AlphaView& alpha, int cell);
 
 }  // namespace rp

@@ -74,6 +74,7 @@ std::optional<LoadedPicture> PictureLoader::Load(const std::string& file, const 
       out.canvas = compiled->canvas;
       out.content = compiled->content;
       out.opaque = compiled->opaque;
+      out.cells = compiled->cells;
       out.source.compiledFile = options.store->PathOf(*compiled);
       out.source.content = compiled->content;
       if (!options.decode) return out;

@@ -29,6 +29,7 @@ struct LoadedPicture {
   RectI content;               // the part of the canvas kept (pixels, rows from the top)
   Vec2 pivot{0.5f, 0.5f};      // fractions of the canvas from its bottom-left
   bool opaque = false;         // every kept pixel is fully opaque
+  std::string cells;           // what its squares show, from the build (see DrawnCells); may be empty
   PictureSource source;
   std::optional<Image> pixels;  // the content's RGBA, when decoded here
 };

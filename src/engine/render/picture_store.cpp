@@ -12,7 +12,7 @@
 namespace rp {
 
 namespace {
-constexpr int kIndexVersion = 1;
+constexpr int kIndexVersion = 2;  // 2: the drawn cells of large pictures
 }
 
 PictureStore::PictureStore(std::string folder) : folder_(std::move(folder)) {
@@ -78,6 +78,7 @@ bool PictureStore::ParseIndex(const std::string& text, std::map<uint64_t, Compil
         p.canvas = {canvas[0].get<int>(), canvas[1].get<int>()};
         p.content = {content[0].get<int>(), content[1].get<int>(), content[2].get<int>(), content[3].get<int>()};
         p.opaque = entry.value("opaque", false);
+        p.cells = entry.value("cells", "");
         ok = p.file.find('/') == std::string::npos && p.file.find("..") == std::string::npos && p.canvas.x > 0 &&
              p.canvas.y > 0 && !p.content.Empty() && p.content.x >= 0 && p.content.y >= 0 &&
              p.content.x + p.content.w <= p.canvas.x && p.content.y + p.content.h <= p.canvas.y;
@@ -100,6 +101,8 @@ std::string PictureStore::IndexText(const std::map<uint64_t, CompiledPicture>& p
                                    {"canvas", {p.canvas.x, p.canvas.y}},
                                    {"content", {p.content.x, p.content.y, p.content.w, p.content.h}},
                                    {"opaque", p.opaque}};
+  for (const auto& [hash, p] : pictures)
+    if (!p.cells.empty()) list[ContentHashText(hash)]["cells"] = p.cells;
   nlohmann::ordered_json root = {{"version", kIndexVersion}, {"pictures", list}};
   return root.dump(1) + "\n";
 }

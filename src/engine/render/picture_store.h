@@ -23,6 +23,7 @@ struct CompiledPicture {
   Vec2i canvas;          // the source's own size in pixels
   RectI content;         // the part of the canvas the file holds (pixels, rows from the top)
   bool opaque = false;   // every pixel of the file is fully opaque
+  std::string cells;     // DrawnCells of the file's squares of Sprite::kRegionCell pixels (large pictures)
 };
 
 class PictureStore {

@@ -3,6 +3,8 @@
 // a blend mode, clipping, render targets and read-back. SdlRenderBackend implements it over
 // SDL's accelerated renderer (a window, or the offscreen driver when headless).
 // Coordinates here are output pixels with the origin at the top-left, y down.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -67,6 +69,17 @@ struct FrameStats {
   double pixelsFilled = 0;   // area they covered, each clipped to its target and clip
 };
 
+// The device memory held by live textures, as RGBA bytes, now and at its highest.
+struct TextureMemory {
+  size_t bytes = 0;
+  size_t peakBytes = 0;
+  void Add(int w, int h) {
+    bytes += size_t(w) * size_t(h) * 4;
+    peakBytes = std::max(peakBytes, bytes);
+  }
+  void Remove(int w, int h) { bytes -= std::min(bytes, size_t(w) * size_t(h) * 4); }
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -99,9 +112,11 @@ class RenderBackend {
   // includes the fill and not just the submission (benchmarks).
   virtual void WaitIdle() {}
   const FrameStats& frameStats() const { return stats_; }
+  const TextureMemory& textureMemory() const { return textureMemory_; }
 
  protected:
   FrameStats stats_;  // kept by the implementation
+  TextureMemory textureMemory_;  // kept by the implementation
 };
 
 // Writes an image as PNG; returns an error text or empty on success.

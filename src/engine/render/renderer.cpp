@@ -33,8 +33,21 @@ Renderer::~Renderer() = default;
 
 void Renderer::Render(Scene& scene) {
   textures_.Sweep(engine_.time().frameCount);
-  DrawWorld(scene);
-  DrawScreenPasses(scene);
+  // The first frame comes up as fast as it can; later ones bring hidden pictures onto
+  // the device a little at a time, so they are there when they show.
+  textures_.SetKeepBudget(framesDrawn_ == 0 ? 0 : kKeepBudgetMs);
+  CollectScreenPasses(scene);
+  // A screen pass that paints the whole output hides the world and the passes before it.
+  size_t firstPass = 0;
+  for (size_t i = screenPasses_.size(); cullHidden && firstPass == 0 && i-- > 0;)
+    if (screenPasses_[i]->HidesOutput(*backend_)) firstPass = i + 1;
+  DrawWorld(scene, firstPass > 0);
+  for (size_t i = 0; i + 1 < firstPass; ++i) screenPasses_[i]->KeepTextures(textures_);
+  for (size_t i = firstPass > 0 ? firstPass - 1 : 0; i < screenPasses_.size(); ++i) {
+    backend_->SetTarget(0);
+    screenPasses_[i]->DrawScreen(*backend_);
+  }
+  backend_->SetTarget(0);
   backend_->EndFrame();
   ++framesDrawn_;
 }
@@ -46,10 +59,10 @@ void Renderer::MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& 
     if (m->Affects(key)) out.push_back(m);
 }
 
-void Renderer::DrawWorld(Scene& scene) {
+void Renderer::DrawWorld(Scene& scene, bool hidden) {
   Camera* camera = Camera::main(engine_);
   if (!camera) {
-    backend_->BeginFrame(Color::Black());
+    backend_->BeginFrame(hidden ? std::nullopt : std::optional<Color>(Color::Black()));
     return;
   }
   drawables_.clear();
@@ -62,6 +75,12 @@ void Renderer::DrawWorld(Scene& scene) {
   std::stable_sort(drawables_.begin(), drawables_.end(),
                    [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortKey() < b->sortKey(); });
 
+  if (hidden) {
+    // Under a screen that hides it all: nothing to clear or draw.
+    for (WorldDrawable* d : drawables_) d->KeepTextures(textures_);
+    backend_->BeginFrame(std::nullopt);
+    return;
+  }
   WorldPass pass(*backend_, textures_, *camera);
   // Nothing under the last opaque picture that covers the whole output can be seen: it is
   // not drawn, and neither is the clear.
@@ -116,7 +135,7 @@ void Renderer::DrawWorld(Scene& scene) {
   }
 }
 
-void Renderer::DrawScreenPasses(Scene& scene) {
+void Renderer::CollectScreenPasses(Scene& scene) {
   screenPasses_.clear();
   for (Component* c : scene.components()) {
     if (!c || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
@@ -124,11 +143,6 @@ void Renderer::DrawScreenPasses(Scene& scene) {
   }
   std::stable_sort(screenPasses_.begin(), screenPasses_.end(),
                    [](const ScreenPass* a, const ScreenPass* b) { return a->screenOrder() < b->screenOrder(); });
-  for (ScreenPass* p : screenPasses_) {
-    backend_->SetTarget(0);
-    p->DrawScreen(*backend_);
-  }
-  backend_->SetTarget(0);
 }
 
 bool Renderer::Capture(Image& out) {

@@ -41,12 +41,15 @@ class Renderer {
   void Render(Scene& scene);
   // Skip what an opaque full-output picture hides (on by default; off to compare).
   bool cullHidden = true;
+  // Milliseconds a frame may spend putting hidden pictures on the device (TextureCache::Keep).
+  static constexpr double kKeepBudgetMs = 4;
   // Draws the engine's scene now and reads the frame back; false when the read fails.
   bool Capture(Image& out);
   // Draws now and writes the frame as PNG; returns an error text, empty on success.
   std::string CaptureFrame(const std::string& pngPath);
 
   RenderBackend& backend() { return *backend_; }
+  const RenderBackend& backend() const { return *backend_; }
   // Frames drawn so far (captures included).
   long framesDrawn() const { return framesDrawn_; }
   Vec2i outputSize() const { return backend_->outputSize(); }
@@ -56,10 +59,12 @@ class Renderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  void DrawWorld(Scene& scene);
+  // Draws the world, or only keeps its textures when a screen pass hides it.
+  void DrawWorld(Scene& scene, bool hidden);
   // The masks acting on `d`, into `out`.
   void MasksFor(const WorldDrawable& d, std::vector<const SpriteMask*>& out) const;
-  void DrawScreenPasses(Scene& scene);
+  // The active screen passes, back to front.
+  void CollectScreenPasses(Scene& scene);
 
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_;

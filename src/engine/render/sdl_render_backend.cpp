@@ -199,6 +199,7 @@ TextureId SdlRenderBackend::CreateTexture(int w, int h, const uint8_t* rgba, boo
     slots_.emplace_back();
   }
   slots_[index] = {tex, {w, h}};
+  textureMemory_.Add(w, h);
   return index + 1;
 }
 
@@ -214,6 +215,7 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
   if (!tex) return;
   if (SDL_GetRenderTarget(renderer_) == tex) BindTarget(output_);
   SDL_DestroyTexture(tex);
+  textureMemory_.Remove(slots_[id - 1].size.x, slots_[id - 1].size.y);
   slots_[id - 1] = {};
   freeSlots_.push_back(id - 1);
 }

@@ -53,6 +53,7 @@ std::shared_ptr<Sprite> Sprite::FromPicture(LoadedPicture picture, std::string n
   auto sprite = std::shared_ptr<Sprite>(
       new Sprite(picture.canvas, picture.content, picture.pivot, kPixelsPerUnit, std::move(name)));
   sprite->opaque_ = picture.opaque;
+  sprite->cells_ = std::move(picture.cells);
   sprite->source_ = std::make_unique<PictureSource>(std::move(picture.source));
   if (picture.pixels && Holds(*picture.pixels, sprite->content_)) sprite->image_ = std::move(*picture.pixels);
   return sprite;
@@ -132,26 +133,28 @@ uint8_t Sprite::AlphaAt(Vec2 local) const {
 const std::vector<Sprite::Region>& Sprite::drawnRegions() const {
   if (!regions_.empty()) return regions_;
   const RectI whole{0, 0, content_.w, content_.h};
-  // Pictures made in code change, and a small picture is one cell anyway.
-  const AlphaView a = source_ && content_.w * content_.h >= 4 * kRegionCell * kRegionCell ? CurrentAlpha() : AlphaView{};
-  if (a.empty() || a.width != content_.w || a.height != content_.h) {
+  const int columns = (content_.w + kRegionCell - 1) / kRegionCell, rows = (content_.h + kRegionCell - 1) / kRegionCell;
+  // Pictures made in code change, and a small picture is one cell anyway. The build has
+  // worked out the squares of its pictures; others are read from the alpha.
+  std::string cells;
+  if (source_ && DrawsInRegions(content_.w, content_.h)) {
+    cells = cells_;
+    if (cells.size() != size_t(columns) * size_t(rows)) {
+      const AlphaView a = CurrentAlpha();
+      cells = a.width == content_.w && a.height == content_.h ? DrawnCells(a, kRegionCell) : std::string();
+    }
+  }
+  if (cells.empty()) {
     regions_ = {{whole, opaque_}};
     return regions_;
   }
-  for (int cy = 0; cy < a.height; cy += kRegionCell) {
-    const int ch = std::min(kRegionCell, a.height - cy);
-    for (int cx = 0; cx < a.width; cx += kRegionCell) {
-      const int cw = std::min(kRegionCell, a.width - cx);
-      bool visible = false, opaque = true;
-      for (int y = cy; y < cy + ch; ++y)
-        for (int x = cx; x < cx + cw; ++x) {
-          const uint8_t alpha = a.At(x, y);
-          visible = visible || alpha;
-          opaque = opaque && alpha == 255;
-        }
-      if (visible) regions_.push_back({{cx, cy, cw, ch}, opaque});
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      const char c = cells[size_t(row) * size_t(columns) + size_t(column)];
+      if (c == '0') continue;
+      const int x = column * kRegionCell, y = row * kRegionCell;
+      regions_.push_back({{x, y, std::min(kRegionCell, content_.w - x), std::min(kRegionCell, content_.h - y)}, c == '2'});
     }
-  }
   if (regions_.empty()) regions_ = {{{0, 0, 1, 1}, false}};
   return regions_;
 }

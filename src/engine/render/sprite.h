@@ -88,6 +88,10 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // when every pixel in it is fully opaque; otherwise the whole content. Worked out from
   // the alpha on first use.
   static constexpr int kRegionCell = 64;
+  // True for a picture from the resources large enough to be drawn in squares.
+  static bool DrawsInRegions(int contentWidth, int contentHeight) {
+    return contentWidth * contentHeight >= 4 * kRegionCell * kRegionCell;
+  }
   struct Region {
     RectI rect;
     bool opaque = false;
@@ -135,6 +139,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable bool alphaWanted_ = false;    // someone asked for the alpha
   mutable bool unreadable_ = false;
   mutable std::vector<Region> regions_;
+  std::string cells_;  // what the squares show, from the build; empty: read from the alpha
   uint64_t version_ = 1;
   bool changing_ = false;
   // Recent changes, oldest first; when full the two oldest merge (a superset stays correct).

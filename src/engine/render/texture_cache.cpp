@@ -1,5 +1,9 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/image_scale.h"
 #include "engine/render/sprite.h"
 
 namespace rp {
@@ -8,7 +12,7 @@ TextureCache::~TextureCache() {
   for (auto& [_, entry] : entries_) backend_.DestroyTexture(entry.texture);
 }
 
-TextureId TextureCache::TextureFor(const Sprite& sprite) {
+TextureId TextureCache::TextureFor(const Sprite& sprite, float drawnScale) {
   auto [it, added] = entries_.try_emplace(&sprite);
   Entry& entry = it->second;
   // A dead sprite's address may be reused by a new one: its entry is stale then.
@@ -19,15 +23,25 @@ TextureId TextureCache::TextureFor(const Sprite& sprite) {
   }
   if (added) entry.sprite = sprite.weak_from_this();
   entry.lastUsed = frame_;
-  Upload(sprite, entry);
+  Upload(sprite, entry, drawnScale);
   return entry.texture;
 }
 
-void TextureCache::Upload(const Sprite& sprite, Entry& entry) {
+int TextureCache::HalvingsFor(const Sprite& sprite, float drawnScale) const {
+  // Pixels made in code stay as made (they change, or are photos to be read back).
+  if (!releaseUploaded || !sprite.source() || sprite.changing()) return 0;
+  if (drawnScale <= 0) {
+    const Vec2i out = backend_.outputSize();
+    drawnScale = std::max(float(out.x) / float(kAuthoredScreen.x), float(out.y) / float(kAuthoredScreen.y));
+  }
+  return drawnScale <= 0.5001f ? 1 : 0;
+}
+
+void TextureCache::Upload(const Sprite& sprite, Entry& entry, float drawnScale) {
   const RectI content = sprite.content();
   const Vec2i size{content.w, content.h};
   if (entry.texture && entry.size == size && entry.version == sprite.version()) return;
-  if (entry.texture && entry.size == size) {
+  if (entry.texture && entry.size == size && entry.halvings == 0) {
     // Only pixels made in code change, and those are always held.
     const Image& image = sprite.image();
     RectI r = sprite.ChangedSince(entry.version);
@@ -38,12 +52,20 @@ void TextureCache::Upload(const Sprite& sprite, Entry& entry) {
     return;
   }
   if (entry.texture) backend_.DestroyTexture(entry.texture);
+  entry.texture = 0;
+  const int halve = HalvingsFor(sprite, drawnScale);
   const Image& image = sprite.image();
-  entry.texture = size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
-                          image.rgba.size() == size_t(size.x) * size_t(size.y) * 4
-                      ? backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing())
-                      : 0;
+  if (size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
+      image.rgba.size() == size_t(size.x) * size_t(size.y) * 4) {
+    if (halve > 0) {
+      const Image half = Halved(image);
+      entry.texture = backend_.CreateTexture(half.width, half.height, half.rgba.data());
+    } else {
+      entry.texture = backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing());
+    }
+  }
   entry.size = size;
+  entry.halvings = halve;
   entry.version = sprite.version();
   // The device has its own copy now; a picture from the resources keeps only its alpha.
   if (entry.texture && releaseUploaded) sprite.ReleasePixels();
@@ -55,13 +77,29 @@ bool TextureCache::Holds(const Sprite& sprite) const {
          it->second.version == sprite.version();
 }
 
-void TextureCache::Keep(const Sprite& sprite) {
-  if (auto it = entries_.find(&sprite); it != entries_.end()) it->second.lastUsed = frame_;
+void TextureCache::Keep(const Sprite& sprite, float drawnScale) {
+  if (auto it = entries_.find(&sprite); it != entries_.end() && it->second.texture && !it->second.sprite.expired()) {
+    it->second.lastUsed = frame_;
+    return;
+  }
+  if (keepBudgetMs_ <= 0) return;
+  const auto start = std::chrono::steady_clock::now();
+  TextureFor(sprite, drawnScale);
+  keepBudgetMs_ -= std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void TextureCache::Sweep(long frame) {
   frame_ = frame;
   ReleaseIdle(kIdleFrames);
+  // A window made larger needs its halved pictures whole: they are made again when drawn.
+  const Vec2i output = backend_.outputSize();
+  if (output != output_ && output_ != Vec2i{})
+    std::erase_if(entries_, [this](auto& kv) {
+      if (kv.second.halvings == 0) return false;
+      backend_.DestroyTexture(kv.second.texture);
+      return true;
+    });
+  output_ = output;
 }
 
 void TextureCache::ReleaseIdle(long frames) {

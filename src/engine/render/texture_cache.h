@@ -5,7 +5,10 @@
 // once a frame, frees the textures of sprites that no longer exist, and those of pictures
 // from the resources that nothing has drawn or kept for kIdleFrames frames (a level left
 // behind, a closed screen, a story told), the sprite letting go of its alpha too: they
-// are decoded again should they come back. The cache must not outlive its backend.
+// are decoded again should they come back. A picture from the resources drawn at half its
+// size or less (the art is made for a 1080x1920 screen, so most of it on a 540x960 one)
+// goes to the device at half its size, which is all of its detail the output shows; the
+// callers say at what scale they draw it. The cache must not outlive its backend.
 #include <memory>
 #include <unordered_map>
 
@@ -22,17 +25,30 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  // The texture showing the sprite's current pixels; 0 when it cannot be made.
-  TextureId TextureFor(const Sprite& sprite);
+  // The texture showing the sprite's current pixels; 0 when it cannot be made. `drawnScale`
+  // is how many output pixels one of the picture's pixels covers where it is drawn (0: not
+  // known, taken as the output's scale against the screen the art is made for). The
+  // first upload settles the texture's size until the picture is let go or the output
+  // changes size.
+  TextureId TextureFor(const Sprite& sprite, float drawnScale = 0);
   // Frames a picture from the resources keeps its texture without being drawn or kept.
   static constexpr long kIdleFrames = 180;
+  // The screen the art is made for: there a picture drawn at its own size covers as many
+  // output pixels as it has.
+  static constexpr Vec2i kAuthoredScreen{1080, 1920};
+  // How many times a picture drawn at `drawnScale` (as for TextureFor) is halved on its way
+  // to the device (0 or 1).
+  int HalvingsFor(const Sprite& sprite, float drawnScale) const;
 
   // Pictures from the resources give up their pixels once uploaded, and their textures when
   // idle (false: they keep both, as the game did before).
   bool releaseUploaded = true;
-  // Keeps the sprite's texture, if it has one, as a draw would (something on screen that is
-  // hidden or see-through this frame, a picture loaded ahead).
-  void Keep(const Sprite& sprite);
+  // Keeps the sprite's texture as a draw would (something on screen that is hidden or
+  // see-through this frame, a picture loaded ahead); one that has none yet is put on the
+  // device while this frame's keep budget lasts, so that it is there when it shows.
+  void Keep(const Sprite& sprite, float drawnScale = 0);
+  // Milliseconds this frame may spend putting kept pictures on the device.
+  void SetKeepBudget(double ms) { keepBudgetMs_ = ms; }
   // Frees at once the textures of pictures from the resources not drawn or kept in the
   // last `frames` frames (before a new set of pictures comes in).
   void ReleaseIdle(long frames);
@@ -49,14 +65,17 @@ class TextureCache {
     std::weak_ptr<const Sprite> sprite;
     TextureId texture = 0;
     uint64_t version = 0;
-    Vec2i size;
+    Vec2i size;         // the content's size
+    int halvings = 0;   // the texture holds the content halved this many times
     long lastUsed = 0;  // the frame that last drew or kept it
   };
-  void Upload(const Sprite& sprite, Entry& entry);
+  void Upload(const Sprite& sprite, Entry& entry, float drawnScale);
 
   RenderBackend& backend_;
   std::unordered_map<const Sprite*, Entry> entries_;
   long frame_ = 0;
+  double keepBudgetMs_ = 0;
+  Vec2i output_;  // the output size the textures were made for
 };
 
 }  // namespace rp

@@ -1,5 +1,6 @@
 #include "engine/render/world_pass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,11 +28,22 @@ WorldPass::WorldPass(RenderBackend& backend, TextureCache& textures, const Camer
 
 void WorldPass::DrawSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX, bool flipY,
                            BlendMode blend) {
+  // Output pixels that one of the picture's pixels covers here.
+  const float unit = 1 / sprite.pixelsPerUnit();
+  const Vec2 origin = ToOutput(localToWorld.MultiplyPoint({0, 0, 0}));
+  const float scale = std::max(Vec2::Distance(ToOutput(localToWorld.MultiplyPoint({unit, 0, 0})), origin),
+                               Vec2::Distance(ToOutput(localToWorld.MultiplyPoint({0, unit, 0})), origin));
   if (tint.a <= 0 && blend != BlendMode::None) {
-    textures_.Keep(sprite);  // see-through for now, fading in or out
+    textures_.Keep(sprite, scale);  // see-through for now, fading in or out
     return;
   }
-  TextureId texture = textures_.TextureFor(sprite);
+  const auto& regions = sprite.drawnRegions();
+  const bool skipping = hidden_.size() == regions.size();
+  if (skipping && std::find(hidden_.begin(), hidden_.end(), uint8_t(0)) == hidden_.end()) {
+    textures_.Keep(sprite, scale);  // wholly hidden for now: nothing to upload or draw
+    return;
+  }
+  TextureId texture = textures_.TextureFor(sprite, scale);
   if (!texture) return;
   // One quad per drawn region of the content (a large layer skips its empty squares).
   // Corners top-left, top-right, bottom-right, bottom-left (image rows run from the top);
@@ -43,8 +55,6 @@ void WorldPass::DrawSprite(const Sprite& sprite, const Mat4& localToWorld, Color
   static std::vector<int> indices;
   vertices.clear();
   indices.clear();
-  const auto& regions = sprite.drawnRegions();
-  const bool skipping = hidden_.size() == regions.size();
   for (size_t k = 0; k < regions.size(); ++k) {
     if (skipping && hidden_[k]) continue;
     const RectI& r = regions[k].rect;

@@ -179,6 +179,25 @@ void Canvas::DrawScreen(RenderBackend& backend) {
   if (currentClip) backend.SetClip(std::nullopt);
 }
 
+bool Canvas::HidesOutput(const RenderBackend& backend) {
+  if (!isRootCanvas() || !isActiveAndEnabled()) return false;
+  PlaceRoot();
+  const Vec2i output = backend.outputSize();
+  const Vec2 screen{float(output.x), float(output.y)};
+  bool hides = false;
+  auto cover = [&](Graphic& g, const WalkState& state) {
+    hides = hides || (!state.clipped && g.HidesScreen(screen, state.alpha));
+  };
+  Walk(transform(), canvasRect(), WalkState{}, cover);
+  return hides;
+}
+
+void Canvas::KeepTextures(TextureCache& textures) {
+  if (!isRootCanvas() || !isActiveAndEnabled()) return;
+  auto keep = [&](Graphic& g, const WalkState&) { g.KeepTextures(textures); };
+  Walk(transform(), canvasRect(), WalkState{}, keep);
+}
+
 void Canvas::Raycast(Vec2 screenPoint, std::vector<UiHit>& out) {
   if (!isRootCanvas() || !isActiveAndEnabled()) return;
   PlaceRoot();

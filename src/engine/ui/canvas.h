@@ -40,6 +40,8 @@ class Canvas : public Component, public ScreenPass {
   int screenOrder() const override { return sortingOrder; }
   // Places every element, then draws the graphics back to front.
   void DrawScreen(RenderBackend& backend) override;
+  bool HidesOutput(const RenderBackend& backend) override;
+  void KeepTextures(TextureCache& textures) override;
 
   // No enabled canvas above this one.
   bool isRootCanvas() const;

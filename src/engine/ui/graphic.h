@@ -11,6 +11,7 @@
 namespace rp {
 
 class RectTransform;
+class TextureCache;
 struct UiDrawContext;
 
 class Graphic : public Component {
@@ -30,6 +31,11 @@ class Graphic : public Component {
   virtual void Draw(UiDrawContext& ctx) = 0;
   // True when a screen point hits this graphic (its rectangle, by default).
   virtual bool HitTest(Vec2 screenPoint) const;
+  // True when, drawn with the canvas groups' `alpha`, it paints every pixel of a screen of
+  // `screenSize` opaquely (then nothing drawn before it can be seen).
+  virtual bool HidesScreen(Vec2 /*screenSize*/, float /*alpha*/) const { return false; }
+  // Keeps its textures as a draw would, while something in front hides it.
+  virtual void KeepTextures(TextureCache&) const {}
 
   void Awake() override;
 

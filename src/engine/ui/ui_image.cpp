@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/render/content_clip.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_context.h"
 
@@ -42,17 +44,26 @@ Rect UiImage::DrawRect() const {
   return {r.x, r.y + (r.h - h) * pivot.y, r.w, h};
 }
 
+float UiImage::DrawnScale() const {
+  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return 0;
+  const Rect r = DrawRect();
+  const Mat4& m = transform().LocalToWorld();
+  const Vec3 o = m.MultiplyPoint({r.x, r.y, 0});
+  return std::max(Vec3::Distance(m.MultiplyPoint({r.x + r.w, r.y, 0}), o) / float(sprite->width()),
+                  Vec3::Distance(m.MultiplyPoint({r.x, r.y + r.h, 0}), o) / float(sprite->height()));
+}
+
 void UiImage::Draw(UiDrawContext& ctx) {
   Color c = drawColor();
   Renderer* renderer = sprite ? ctx.engine.renderer() : nullptr;
   if (c.a <= 0) {
     // An invisible picture (a bare touch area, one fading in) costs no fill, but keeps its texture.
-    if (renderer) renderer->textures().Keep(*sprite);
+    if (renderer) renderer->textures().Keep(*sprite, DrawnScale());
     return;
   }
   TextureId texture = 0;
   if (sprite) {
-    texture = renderer ? renderer->TextureFor(*sprite) : 0;
+    texture = renderer ? renderer->textures().TextureFor(*sprite, DrawnScale()) : 0;
     if (!texture) return;  // a picture that cannot be shown is not replaced by a block of colour
   }
   Rect r = DrawRect();
@@ -80,6 +91,23 @@ void UiImage::Draw(UiDrawContext& ctx) {
       DrawRadial(ctx, texture, r, c);
       break;
   }
+}
+
+bool UiImage::HidesScreen(Vec2 screenSize, float alpha) const {
+  if (!sprite || !sprite->opaque() || sprite->content() != RectI{0, 0, sprite->width(), sprite->height()}) return false;
+  if (drawColor().a * alpha < 1 || (type == ImageType::Filled && fillAmount < 1)) return false;
+  // The picture's corners on the screen (y up) must make an upright rectangle over all of it.
+  const Rect r = DrawRect();
+  const Mat4& m = transform().LocalToWorld();
+  const Vec3 a = m.MultiplyPoint({r.x, r.y, 0}), b = m.MultiplyPoint({r.x + r.w, r.y + r.h, 0});
+  const Vec3 c = m.MultiplyPoint({r.x, r.y + r.h, 0});
+  if (std::fabs(c.x - a.x) > 0.01f || std::fabs(c.y - b.y) > 0.01f) return false;  // turned
+  return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= screenSize.x &&
+         std::max(a.y, b.y) >= screenSize.y;
+}
+
+void UiImage::KeepTextures(TextureCache& textures) const {
+  if (sprite) textures.Keep(*sprite, DrawnScale());
 }
 
 void UiImage::DrawRadial(UiDrawContext& ctx, TextureId texture, Rect r, Color c) const {

@@ -44,10 +44,14 @@ class UiImage : public Graphic {
   void SetNativeSize();
 
   void Draw(UiDrawContext& ctx) override;
+  bool HidesScreen(Vec2 screenSize, float alpha) const override;
+  void KeepTextures(TextureCache& textures) const override;
 
  private:
   // The part of the rectangle the picture covers.
   Rect DrawRect() const;
+  // Output pixels that one of the picture's pixels covers where it is drawn.
+  float DrawnScale() const;
   void DrawRadial(UiDrawContext& ctx, TextureId texture, Rect r, Color c) const;
   // The part `uv` of the picture's canvas over `local`; only its content is drawn.
   void SubmitPart(UiDrawContext& ctx, TextureId texture, Rect local, Rect uv, Color c) const;
