@@ -93,8 +93,9 @@ def measure(extra):
     return {
         "start": f"{statistics.median(starts):.0f} ms",
         "peak": f"{drawn['peakMemoryMB']:.0f} MB ({drawn['firstFrameMemoryMB']:.0f} MB after the first frame, "
-                f"{(drawn['peakMemoryMB'] - drawn['firstFrameMemoryMB']) / levels:.0f} MB a level)",
-        "peakBig": f"{big['peakMemoryMB']:.0f} MB",
+                f"{(drawn['peakMemoryMB'] - drawn['firstFrameMemoryMB']) / levels:.0f} MB a level; textures at most "
+                f"{drawn.get('peakTextureMB', 0):.0f} MB)",
+        "peakBig": f"{big['peakMemoryMB']:.0f} MB (textures at most {big.get('peakTextureMB', 0):.0f} MB)",
         "peakPlain": f"{plain_peak:.0f} MB",
         "longest": f"{drawn['longestMs']:.1f} ms (frame {drawn['longestFrame']}), {drawn['over33Ms']} over 33 ms, "
                    f"median {drawn['p50Ms']:.1f} ms",

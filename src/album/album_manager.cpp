@@ -75,7 +75,17 @@ std::shared_ptr<Sprite> AlbumManager::ConvertBytesToSprite(const std::string& _b
                                                            std::string& error) {
   std::optional<Image> image = DecodeImage(_bytes, "PNG", error);
   if (!image) return nullptr;
-  return Sprite::FromImage(std::move(*image), _name, {0, 0});
+  // Placed like a picture from the resources, with its file as the source: once on the
+  // device its pixels go, and an album left alone gives up its textures; both come back
+  // from the file when the photo is shown again.
+  LoadedPicture picture;
+  picture.canvas = {image->width, image->height};
+  picture.content = {0, 0, image->width, image->height};
+  picture.pivot = {0, 0};
+  picture.source.sourceFile = _name;
+  picture.source.content = picture.content;
+  picture.pixels = std::move(*image);
+  return Sprite::FromPicture(std::move(picture), _name);
 }
 
 bool AlbumManager::LoadImage(UiImage& _image, int _index) {
@@ -83,7 +93,7 @@ bool AlbumManager::LoadImage(UiImage& _image, int _index) {
   std::optional<std::string> bytes = LoadFileOnDiskAsync(name);
   if (!bytes) return false;
   std::string error;
-  std::shared_ptr<Sprite> photo = ConvertBytesToSprite(*bytes, name, error);
+  std::shared_ptr<Sprite> photo = ConvertBytesToSprite(*bytes, ConvertShortPathToFullPath(name), error);
   if (!photo) {
     Log().warn("album: photo {} ({}) cannot be shown: {}", _index, ConvertShortPathToFullPath(name), error);
     return false;

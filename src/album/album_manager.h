@@ -46,8 +46,9 @@ class AlbumManager : public SingletonDontDestroy<AlbumManager> {
   std::string ConvertShortPathToFullPath(const std::string& _shortPath) const;
   // The file's bytes, read at once; nullopt when it does not exist or cannot be read.
   std::optional<std::string> LoadFileOnDiskAsync(const std::string& _shortPath) const;
-  // A picture of PNG bytes (pivot at the bottom-left corner); null with `error` when they
-  // are no PNG.
+  // A picture of the PNG bytes of the file `_name` (a full path; pivot at the bottom-left
+  // corner), which it is read from again after letting its pixels go; null with `error`
+  // when they are no PNG.
   static std::shared_ptr<Sprite> ConvertBytesToSprite(const std::string& _bytes, const std::string& _name,
                                                       std::string& error);
   // The number in the next gallery file's name ("INDEX_SAVE_IMAGE", default 0).

@@ -96,9 +96,9 @@ class Engine {
   void RequestDraw() { drawRequested_ = true; }
   // When true every frame is drawn (a window on screen).
   bool drawEveryFrame = false;
-  // True while frames are being drawn: every frame, or the last one was (a capture alone
-  // does not count). What is loaded ahead goes onto the device only then.
-  bool drawing() const { return drawEveryFrame || lastDrawnFrame_ >= time_.frameCount - 1; }
+  // True while frames are being drawn: every frame, this one (asked for), or the last one
+  // was (a capture alone does not count). What is loaded ahead goes onto the device only then.
+  bool drawing() const { return drawEveryFrame || drawRequested_ || lastDrawnFrame_ >= time_.frameCount - 1; }
   // Runs after the current frame has been drawn, in the order asked for.
   void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 

@@ -49,7 +49,8 @@ void CollectPicturePaths(Resources& res, const nlohmann::json& root, std::set<st
 
 void CollectPicturePaths(const GameObject& root, std::set<std::string>& pictures) {
   auto add = [&pictures](const std::shared_ptr<Sprite>& s) {
-    if (s && s->source()) pictures.insert(s->name());
+    // Pictures from the resources only (an album photo has its own file in the data folder).
+    if (s && s->source() && Resources::IsSafePath(s->name())) pictures.insert(s->name());
   };
   for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) add(r->sprite);
   for (UiImage* i : root.GetComponentsInChildren<UiImage>(true)) add(i->sprite);

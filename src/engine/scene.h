@@ -4,7 +4,11 @@
 // components the frame loop walks.
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -51,18 +55,16 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyRequested())
-        if (auto* t = dynamic_cast<T*>(c))
-          if (includeInactive || t->isActiveAndEnabled()) out.push_back(t);
+    for (const Typed& e : OfType<T>())
+      if (!e.component->destroyRequested() && (includeInactive || e.component->isActiveAndEnabled()))
+        out.push_back(static_cast<T*>(e.typed));
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && !c->destroyRequested())
-        if (auto* t = dynamic_cast<T*>(c))
-          if (includeInactive || t->isActiveAndEnabled()) return t;
+    for (const Typed& e : OfType<T>())
+      if (!e.component->destroyRequested() && (includeInactive || e.component->isActiveAndEnabled()))
+        return static_cast<T*>(e.typed);
     return nullptr;
   }
 
@@ -76,12 +78,14 @@ class Scene {
   void Register(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    ++generation_;
   }
   // Clears the component's slot (the list is compacted at the end of the frame).
   void Unregister(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
       components_[c->registryIndex_] = nullptr;
       hasNulls_ = true;
+      ++generation_;
     }
   }
   void CompactComponents();
@@ -99,6 +103,32 @@ class Scene {
   std::vector<Ref<Component>> batchWake_;
   int batchDepth_ = 0;
   bool hasNulls_ = false;
+
+  // The components of each type asked for, in creation order, found again after any
+  // component comes or goes: the searches by type run many times a frame (the built-in
+  // player looks for its screens every frame), the list of types asked for is short.
+  struct Typed {
+    Component* component;
+    void* typed;  // the same object as the type asked for
+  };
+  struct TypeList {
+    uint64_t generation = 0;
+    std::vector<Typed> entries;
+  };
+  template <class T>
+  const std::vector<Typed>& OfType() const {
+    TypeList& list = byType_[std::type_index(typeid(T))];
+    if (list.generation != generation_) {
+      list.entries.clear();
+      for (Component* c : components_)
+        if (c)
+          if (T* t = dynamic_cast<T*>(c)) list.entries.push_back({c, t});
+      list.generation = generation_;
+    }
+    return list.entries;
+  }
+  uint64_t generation_ = 1;  // bumped whenever a component comes or goes
+  mutable std::unordered_map<std::type_index, TypeList> byType_;
 };
 
 }  // namespace rp

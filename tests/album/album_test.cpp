@@ -120,6 +120,10 @@ TEST(Album, TheGridShowsTheNewestFirstAndTheFillerLastAndOnlyAddsNewPhotos) {
   EXPECT_EQ(panel.countSpawnItem, 5);
   ASSERT_NE(w.Shown("Photo4"), placeholder);
   EXPECT_EQ(w.Shown("Photo4")->image().rgba[0], 60);
+  // A photo may give up its pixels (once on the device, or left alone): they come back from its file.
+  w.Shown("Photo4")->ReleaseDecoded();
+  EXPECT_FALSE(w.Shown("Photo4")->hasPixels());
+  EXPECT_EQ(w.Shown("Photo4")->image().rgba[0], 60) << "read again from its file";
   // A tap opens the photo at full size.
   w.world.Tap(*panel._content->gameObject().FindChild("Photo4"));
   EXPECT_TRUE(panel.albumShow->gameObject().activeSelf());

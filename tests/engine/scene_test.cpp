@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/scene.h"
 
@@ -42,6 +44,28 @@ TEST(Scene, LifecycleOrderAndDeferredDestroy) {
   engine.Tick(0.016f);
   EXPECT_FALSE(refB);
   EXPECT_EQ(log, (std::vector<std::string>{"A:Update", "B:Update", "A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy"}));
+}
+
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+TEST(Scene, SearchesByTypeFollowComponentsThatComeAndGo) {
+  Engine engine;
+  Scene& scene = engine.scene();
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+  GameObject* a = scene.CreateObject("A");
+  auto* plain = a->AddComponent<Marker>();
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), plain) << "found after an earlier search found nothing";
+  auto* special = scene.CreateObject("B")->AddComponent<SpecialMarker>();
+  EXPECT_EQ(scene.FindObjectsOfType<Marker>(), (std::vector<Marker*>{plain, special})) << "a derived type counts";
+  EXPECT_EQ(scene.FindObjectOfType<SpecialMarker>(), special);
+  a->SetActive(false);
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), special) << "inactive ones are passed over";
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(true), plain);
+  scene.Destroy(special);
+  engine.Tick(0.016f);
+  EXPECT_EQ(scene.FindObjectOfType<SpecialMarker>(), nullptr) << "gone once destroyed";
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(true), plain);
 }
 
 TEST(Scene, InactiveObjectsWakeOnActivation) {

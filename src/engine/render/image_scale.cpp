@@ -13,6 +13,9 @@ namespace {
 // takes their mean colour (its alpha stays 0).
 void BleedIntoClear(Image& image) {
   const int w = image.width, h = image.height;
+  bool anyClear = false;
+  for (size_t i = 3; i < image.rgba.size() && !anyClear; i += 4) anyClear = image.rgba[i] == 0;
+  if (!anyClear) return;
   const std::vector<uint8_t> src = image.rgba;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -47,16 +50,21 @@ Image Halved(const Image& image) {
     for (int x = 0; x < out.width; ++x, dst += 4) {
       const int x0 = 2 * x, x1 = std::min(2 * x + 1, image.width - 1);
       const uint8_t* quad[4] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
-      unsigned alpha = 0, r = 0, g = 0, b = 0;
-      for (const uint8_t* p : quad) {
-        alpha += p[3];
-        r += unsigned(p[0]) * p[3];
-        g += unsigned(p[1]) * p[3];
-        b += unsigned(p[2]) * p[3];
-      }
+      const unsigned alpha = unsigned(quad[0][3]) + quad[1][3] + quad[2][3] + quad[3][3];
       if (alpha == 0) {
         dst[0] = dst[1] = dst[2] = dst[3] = 0;
         continue;
+      }
+      if (alpha == 4 * 255) {  // opaque (most of most pictures): a plain mean
+        for (int c = 0; c < 3; ++c) dst[c] = uint8_t((unsigned(quad[0][c]) + quad[1][c] + quad[2][c] + quad[3][c] + 2) / 4);
+        dst[3] = 255;
+        continue;
+      }
+      unsigned r = 0, g = 0, b = 0;
+      for (const uint8_t* p : quad) {
+        r += unsigned(p[0]) * p[3];
+        g += unsigned(p[1]) * p[3];
+        b += unsigned(p[2]) * p[3];
       }
       dst[0] = uint8_t((r + alpha / 2) / alpha);
       dst[1] = uint8_t((g + alpha / 2) / alpha);

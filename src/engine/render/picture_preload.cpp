@@ -24,6 +24,15 @@ PicturePreload::~PicturePreload() {
 
 std::shared_ptr<const PicturePreload::Job> PicturePreload::Preload(const std::vector<std::string>& paths,
                                                                    std::function<void()> done) {
+  return Start(paths, std::move(done), true);
+}
+
+std::shared_ptr<const PicturePreload::Job> PicturePreload::PreloadMore(const std::vector<std::string>& paths) {
+  return Start(paths, {}, false);
+}
+
+std::shared_ptr<const PicturePreload::Job> PicturePreload::Start(const std::vector<std::string>& paths,
+                                                                 std::function<void()> done, bool replace) {
   auto job = std::make_shared<Job>();
   job->onDone_ = std::move(done);
   jobs_.push_back(job);
@@ -36,8 +45,10 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Preload(const std::ve
   const bool decode = engine_.drawing();
   // The set before this one is no longer kept: what of it is not on screen goes now,
   // before the new pictures come in.
-  kept_.clear();
-  if (renderer) renderer->textures().ReleaseIdle(1);
+  if (replace) {
+    kept_.clear();
+    if (renderer) renderer->textures().ReleaseIdle(1);
+  }
   std::vector<Task> tasks;
   std::set<std::string> seen;
   for (const std::string& path : paths) {

@@ -60,6 +60,9 @@ class PicturePreload {
   // `done` runs on the main thread when all are in; a set with nothing left to load
   // completes on the next frame.
   std::shared_ptr<const Job> Preload(const std::vector<std::string>& paths, std::function<void()> done = {});
+  // As Preload, but the pictures join the set already kept instead of replacing it (the
+  // screens one tap away, loaded while a level's pictures are still wanted).
+  std::shared_ptr<const Job> PreloadMore(const std::vector<std::string>& paths);
   // Takes what the worker finished and moves pictures onto the device (the engine calls it
   // once a frame).
   void Pump();
@@ -82,6 +85,7 @@ class PicturePreload {
     std::string error;
   };
 
+  std::shared_ptr<const Job> Start(const std::vector<std::string>& paths, std::function<void()> done, bool replace);
   void Work();
   // Puts a finished picture where it belongs; the sprite to put on the device, if any.
   std::shared_ptr<const Sprite> Take(Result& result);

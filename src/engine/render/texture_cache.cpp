@@ -82,10 +82,17 @@ void TextureCache::Keep(const Sprite& sprite, float drawnScale) {
     it->second.lastUsed = frame_;
     return;
   }
-  if (keepBudgetMs_ <= 0) return;
+  // Only what fits this frame's budget, as far as the uploads so far tell (a large picture
+  // still to decode waits to be drawn, or for the preload, rather than stall a frame).
+  const double megapixels = double(sprite.content().w) * double(sprite.content().h) / 1e6;
+  const double guess = megapixels * msPerMegapixel_ * (sprite.hasPixels() ? 0.25 : 1.0);
+  if (keepBudgetMs_ <= 0 || guess > keepBudgetMs_) return;
   const auto start = std::chrono::steady_clock::now();
+  const bool decoded = !sprite.hasPixels();
   TextureFor(sprite, drawnScale);
-  keepBudgetMs_ -= std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  keepBudgetMs_ -= ms;
+  if (decoded && megapixels > 0.01) msPerMegapixel_ = 0.75 * msPerMegapixel_ + 0.25 * (ms / megapixels);
 }
 
 void TextureCache::Sweep(long frame) {

@@ -75,6 +75,7 @@ class TextureCache {
   std::unordered_map<const Sprite*, Entry> entries_;
   long frame_ = 0;
   double keepBudgetMs_ = 0;
+  double msPerMegapixel_ = 25;  // what decoding and uploading a picture has cost, lately
   Vec2i output_;  // the output size the textures were made for
 };
 

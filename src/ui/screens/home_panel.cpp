@@ -58,6 +58,7 @@ void HomePanel::OnEnable() {
     if (!self || !self->isActiveAndEnabled()) return;
     for (const Ref<AnimUI>& anim : self->animsUI)
       if (AnimUI* a = anim.get()) a->Action();
+    PreloadHomeScreens(self->engine());
     const auto& canUpgrade = ScreenHooks::Of(self->engine()).canUpgradeDecor;
     if (UiImage* badge = self->iconUpgradeDecor.get()) badge->gameObject().SetActive(canUpgrade && canUpgrade());
   });

@@ -46,6 +46,16 @@ std::vector<std::string> LevelPicturePaths(Engine& engine, int _level) {
   return {pictures.begin(), pictures.end()};
 }
 
+std::vector<std::string> HomeScreensPicturePaths() {
+  std::set<std::string> pictures;
+  if (UIManager* ui = UIManager::Existing())
+    for (const char* panel : {"DecorPanel", "AlbumPanel"})
+      if (GameObject* go = ui->Panel(panel)) CollectPicturePaths(*go, pictures);
+  return {pictures.begin(), pictures.end()};
+}
+
+void PreloadHomeScreens(Engine& engine) { engine.preload().PreloadMore(HomeScreensPicturePaths()); }
+
 std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _level, std::function<void()> done) {
   return engine.preload().Preload(LevelPicturePaths(engine, _level), std::move(done));
 }

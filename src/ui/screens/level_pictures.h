@@ -19,5 +19,9 @@ class Engine;
 std::vector<std::string> LevelPicturePaths(Engine& engine, int _level);
 // Starts loading them; `done` runs on the main thread when all are in.
 std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _level, std::function<void()> done = {});
+// The pictures of the screens the home screen opens in one tap (the salon, the album),
+// loaded ahead while home is up so that opening them costs no long frame.
+std::vector<std::string> HomeScreensPicturePaths();
+void PreloadHomeScreens(Engine& engine);
 
 }  // namespace rp
