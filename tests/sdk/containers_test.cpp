@@ -151,8 +151,9 @@ TEST(KConcurrentDict, ASecondComputeOnTheKeyWaitsWhileAnotherKeyGoesAtOnce) {
 }
 
 TEST(KConcurrentDict, ClearNeverOverlapsACompute) {
-  // Every compute moves "a" and "b" together from inside its own key lock of "a"; a clear
-  // that slipped in between would leave exactly one of them.
+  // Every compute moves "a" and "b" together from inside its own key lock of "a" (the
+  // checker takes both away inside it too); a clear that slipped in between would leave
+  // exactly one of them.
   KConcurrentDict<std::string, int> dict;
   std::atomic<bool> stop{false};
   std::atomic<int> torn{0};
@@ -168,9 +169,9 @@ TEST(KConcurrentDict, ClearNeverOverlapsACompute) {
     while (!stop) {
       dict.Compute("a", [&](bool hasA, int) -> std::optional<int> {
         if (hasA != dict.ContainsKey("b")) ++torn;
+        dict.Remove("b");
         return std::nullopt;
       });
-      dict.Remove("b");
     }
   });
   for (int i = 0; i < 300; ++i) dict.Clear();
