@@ -6,27 +6,8 @@ drawn by the game).
     python3 tools/content/make_ads_art.py
 """
 
-import os
-
 from artkit import palette as P
-
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Sprites")
-
-
-def write(rel, width, height, body, defs=""):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        svg += f"  <defs>\n{defs}  </defs>\n"
-    svg += body + "</svg>\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(svg)
-
-
-def stops(*pairs):
-    return "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in pairs)
+from artkit.sprite_file import stops, write
 
 
 def sparkle(x, y, r, colour="#FFFFFF", opacity=0.85):
