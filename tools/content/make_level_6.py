@@ -22,6 +22,7 @@ sys.dont_write_bytecode = True
 
 import make_art  # noqa: E402
 from artkit import care, care_tools, cleansing, face, foundation_art, hair, palette, portrait, story, story_6, wounds  # noqa: E402,E501
+from artkit.story_template import story_template as story_template_of  # noqa: E402
 from artkit.svg import Svg  # noqa: E402
 from girl_06 import GIRL_06 as CH, SCAR, SCRATCH  # noqa: E402
 
@@ -497,45 +498,8 @@ def story_pictures(out):
     out.append(save(story.frame_story(CH), f"Sprites/Story/frame_story_{LEVEL}.svg"))
 
 
-def _ui(name, rect, *components, children=None, active=True):
-    o = {"name": name, "layer": 5}
-    if not active:
-        o["active"] = False
-    o["components"] = [dict(type="RectTransform", **rect)] + list(components)
-    if children:
-        o["children"] = children
-    return o
-
-
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
 def story_template(out):
-    """One scene a line: the picture, and the line typed into the caption box with its
-    go-on mark."""
-    scenes = []
-    for n in range(1, len(story_6.SCENES) + 1):
-        at = f"Scene{n}"
-        caption = _ui("Caption", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 60],
-                                  "sizeDelta": [980, 340]},
-                      {"type": "Image", "sprite": "Sprites/UI/caption_box.svg", "raycastTarget": False},
-                      {"type": "TextController", "textRef": f"{at}/Caption/Line", "finger": f"{at}/Caption/Next",
-                       "_localizationKey": f"STORY_{LEVEL}_{n}"},
-                      children=[_ui("Line", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 10],
-                                             "sizeDelta": [-120, -110]},
-                                    {"type": "Text", "fontSize": 54, "color": "#4A2E3A", "alignment": "MiddleCenter",
-                                     "lineSpacing": 1.1, "raycastTarget": False}),
-                                _ui("Next", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-30, 34],
-                                             "sizeDelta": [96, 96]},
-                                    {"type": "Image", "sprite": "Sprites/UI/story_next.svg", "raycastTarget": False}, active=False)],
-                      active=False)
-        scenes.append(_ui(at, FULL, {"type": "Scene", "timeFade": 0.8, "bg": f"{at}/Picture"}, active=False, children=[
-            _ui("Picture", {"sizeDelta": [1080, 1920]}, {"type": "Image", "sprite": f"Sprites/Story/story_{LEVEL}_scene_{n}.svg"},
-                {"type": "ScaleBG"}),
-            caption]))
-    root = {"name": f"Story{LEVEL}", "components": [dict(type="RectTransform", **FULL), {"type": f"Story{LEVEL}"}],
-            "children": scenes}
-    out.append(write_json(f"Story/Story{LEVEL}", root))
+    out.append(write_json(f"Story/Story{LEVEL}", story_template_of(LEVEL, len(story_6.SCENES), f"Story{LEVEL}")))
 
 
 def main():
