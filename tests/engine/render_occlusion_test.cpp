@@ -2,6 +2,8 @@
 // same, and costs less fill with it. Suites named *Display need a renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/occlusion_grid.h"
 #include "render_test_scene.h"
 
@@ -36,11 +38,28 @@ class OcclusionDisplay : public DrawingScene {
 
 TEST_F(OcclusionDisplay, NothingUnderAnOpaqueBackgroundIsDrawnNorTheClear) {
   AddSprite("Far", SolidSprite(300, 300, kBlue), {0, 0, 0})->sortingOrder = -2;
-  AddSprite("Background", Picture(SplitImage(300, 300, 300, kGreen, kGreen), true), {0, 0, 0})->sortingOrder = -1;
+  SpriteRenderer* background = AddSprite("Background", Picture(SplitImage(200, 200, 200, kGreen, kGreen), true), {0, 0, 0});
+  background->sortingOrder = -1;
   AddSprite("Front", SolidSprite(20, 20, kRed), {0, 0, 0});
-  // Unculled: the clear, both backgrounds and the front; culled: one background, the front.
-  EXPECT_NEAR(FillRatio(), (200.0 * 200 + 400) / (3 * 200.0 * 200 + 400), 0.01);
-  EXPECT_TRUE(PixelAt(Frame(), 5, 5).Near(kGreen));
+  struct Case {
+    const char* what;
+    float scale;  // of the 200x200 background on the 200x200 output
+    bool hides;
+  } cases[] = {
+      {"larger than the output", 1.5f, true},
+      // Scaled to fit, its edges land a hair inside; every pixel's centre is still covered.
+      {"fitting the output", 0.99999f, true},
+      {"a pixel short of each edge", 0.99f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    background->transform().SetLocalScale({c.scale, c.scale, 1});
+    const double backgroundArea = 200.0 * 200 * std::min(c.scale * c.scale, 1.0f);
+    const double plain = 200.0 * 200 * 2 + backgroundArea + 400;  // the clear, both backgrounds, the front
+    // Culled: only what is in front of the background, when it hides the rest.
+    EXPECT_NEAR(FillRatio(), c.hides ? (backgroundArea + 400) / plain : 1.0, 0.01);
+    EXPECT_TRUE(PixelAt(Frame(), 100, 0).Near(c.hides ? kGreen : kBlue));
+  }
 }
 
 TEST_F(OcclusionDisplay, APictureThatIsNotWhollyOpaqueOrIsTintedHidesNothing) {

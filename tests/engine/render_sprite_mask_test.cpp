@@ -1,6 +1,8 @@
 // Sprite masks drawn offscreen and read back (suites named *Display need a renderer).
 #include "engine/render/sprite_mask.h"
 
+#include <vector>
+
 #include "render_test_scene.h"
 
 namespace rp::test {
@@ -43,6 +45,51 @@ TEST_F(SpriteMaskDisplay, InsideShowsOnlyUnderTheMaskAndOutsideTheRest) {
     // The mask itself is never drawn, and nothing leaks outside the square.
     EXPECT_TRUE(PixelAt(frame, 175, 75).Near(kBlack));
     EXPECT_TRUE(PixelAt(frame, 25, 25).Near(kBlack));
+  }
+}
+
+TEST_F(SpriteMaskDisplay, ASquareShownThroughMasksCoveringPartsOfItCostsTheMasksArea) {
+  // Masks of 50x50 output pixels, given by their top-left corner; the square spans 50..150.
+  // `worked`: the area of the box around where the masks meet the square.
+  struct Case {
+    const char* what;
+    std::vector<Vec2i> masks;
+    double worked;
+  } cases[] = {
+      {"its top-right quarter", {{100, 50}}, 2500},
+      {"two opposite quarters", {{100, 50}, {50, 100}}, 10000},
+      {"half over its right edge", {{125, 75}}, 1250},
+  };
+  engine.scene().Destroy(&mask->gameObject());
+  square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<GameObject*> made;
+    for (Vec2i at : c.masks) {
+      GameObject* go = engine.scene().CreateObject("Mask");
+      go->transform().SetPosition({float(at.x + 25 - 100) / 100, float(100 - at.y - 25) / 100, 0});
+      go->AddComponent<SpriteMask>()->sprite = SolidSprite(50, 50, {255, 255, 255, 255});
+      made.push_back(go);
+    }
+    engine.Tick(0);
+    Frame();  // the next frame also cleans the coverage this one left
+    const Image frame = Frame();
+    auto shows = [&](int x, int y) {
+      if (x < 50 || x >= 150 || y < 50 || y >= 150) return false;
+      for (Vec2i at : c.masks)
+        if (x >= at.x && x < at.x + 50 && y >= at.y && y < at.y + 50) return true;
+      return false;
+    };
+    // Every pixel (away from the edges, which all fall on multiples of 25).
+    for (int y = 2; y < 200; y += 5)
+      for (int x = 2; x < 200; x += 5)
+        ASSERT_TRUE(PixelAt(frame, x, y).Near(shows(x, y) ? kRed : kBlack)) << x << "," << y << ": " << PixelAt(frame, x, y);
+    // Beyond the clear and the masks (drawn, and cleaned the next frame), the square costs
+    // four times the box where the masks meet it, not four times its own 100x100.
+    const double masks = 2 * 2500.0 * double(c.masks.size());
+    EXPECT_NEAR(engine.renderer()->backend().frameStats().pixelsFilled - 200.0 * 200 - masks, 4 * c.worked, 1);
+    for (GameObject* go : made) engine.scene().Destroy(go);
+    engine.Tick(0);
   }
 }
 

@@ -58,20 +58,30 @@ RectI MaskCompositor::TouchedArea(const WorldPass& pass) const {
 void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const> run, MaskInteraction mode,
                                 std::span<const SpriteMask* const> masks) {
   if (!EnsureTargets(pass.outputSize())) return;
+  const bool inside = mode == MaskInteraction::VisibleInsideMask;
   // One drawable at a time, so that the work covers each one's own area and not the box
   // around drops spread over a face; a drawable that draws nothing (transparent, or off
   // the output) costs no mask at all.
   for (WorldDrawable* d : run) {
-    backend_.SetTarget(layer_);
     pass.ResetTouched();
+    pass.SetMeasuring(true);
     d->DrawWorld(pass);
-    const RectI r = TouchedArea(pass);
+    pass.SetMeasuring(false);
+    RectI r = TouchedArea(pass);
     if (r.Empty()) continue;
     if (!coverageValid_ || !std::equal(masks.begin(), masks.end(), coverageOf_.begin(), coverageOf_.end()))
       DrawCoverage(pass, masks);
     backend_.SetTarget(layer_);
-    DrawQuad(coverage_, r, Color::White(),
-             mode == MaskInteraction::VisibleInsideMask ? BlendMode::MaskMultiply : BlendMode::MaskMultiplyInverse);
+    if (inside) {
+      // Nothing shows outside the masks' coverage: the drawable goes into the layer, and
+      // the layer onto the output, only where the two meet.
+      r = CoveredPart(r);
+      if (r.Empty()) continue;
+      backend_.SetClip(r);
+    }
+    d->DrawWorld(pass);
+    backend_.SetClip(std::nullopt);
+    DrawQuad(coverage_, r, Color::White(), inside ? BlendMode::MaskMultiply : BlendMode::MaskMultiplyInverse);
     // Sprites drawn over a transparent target leave premultiplied colour behind.
     backend_.SetTarget(0);
     DrawQuad(layer_, r, Color::White(), BlendMode::Premultiplied);
@@ -79,6 +89,18 @@ void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const>
     DrawQuad(0, r, Color::Clear(), BlendMode::None);
   }
   backend_.SetTarget(0);
+}
+
+RectI MaskCompositor::CoveredPart(RectI r) const {
+  int x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x, y1 = r.y;
+  for (const RectI& c : coverageDirty_) {
+    const int cx0 = std::max(r.x, c.x), cy0 = std::max(r.y, c.y);
+    const int cx1 = std::min(r.x + r.w, c.x + c.w), cy1 = std::min(r.y + r.h, c.y + c.h);
+    if (cx1 <= cx0 || cy1 <= cy0) continue;
+    x0 = std::min(x0, cx0), y0 = std::min(y0, cy0), x1 = std::max(x1, cx1), y1 = std::max(y1, cy1);
+  }
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void MaskCompositor::DrawCoverage(WorldPass& pass, std::span<const SpriteMask* const> masks) {

@@ -2,10 +2,12 @@
 // Draws masked world drawables. The masks' coverage is drawn into an output-sized mask
 // target (alpha added up); each masked drawable is drawn into an output-sized layer
 // target, multiplied by the coverage (or by its inverse) and laid over the output. Only
-// the output area a drawable touched is multiplied, composited and cleaned afterwards, and
-// only the areas the masks covered are cleaned before they are drawn again, so small
-// masked sprites cost little on a large output; one that draws nothing costs no mask. Needs the backend's mask blend
-// modes (see Supported).
+// the output area a drawable touches (for one shown inside the masks, only the part of it
+// the masks cover) is drawn, multiplied, composited and cleaned afterwards, and only the
+// areas the masks covered are cleaned before they are drawn again, so small masked sprites
+// cost little on a large output, and a large picture shown through a small mask costs the
+// mask's area; one that draws nothing costs no mask. Needs the backend's mask blend modes
+// (see Supported).
 #include <span>
 #include <vector>
 
@@ -37,6 +39,9 @@ class MaskCompositor {
   void DrawQuad(TextureId texture, RectI r, Color color, BlendMode blend);
   // The output pixels the pass touched since its last ResetTouched.
   RectI TouchedArea(const WorldPass& pass) const;
+  // The box around where `r` meets the areas the coverage target holds mask pixels in
+  // (empty when it meets none): outside them the coverage is clear.
+  RectI CoveredPart(RectI r) const;
   // Draws `masks` into the coverage target.
   void DrawCoverage(WorldPass& pass, std::span<const SpriteMask* const> masks);
 

@@ -103,8 +103,11 @@ bool WorldPass::CoversOutput(const Sprite& sprite, const Mat4& localToWorld) con
   const Vec2 local[4] = {{b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
   Vec2 quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = ToOutput(localToWorld.MultiplyPoint({local[i].x, local[i].y, 0}));
-  // Every corner of the output must lie inside the (convex) quad, whichever way it winds.
-  const Vec2 corners[4] = {{0, 0}, {float(size_.x), 0}, {float(size_.x), float(size_.y)}, {0, float(size_.y)}};
+  // A pixel is drawn when its centre lies inside the quad, so the centres of the output's
+  // corner pixels must lie inside the (convex) quad, whichever way it winds: a picture that
+  // fits the output exactly covers it even when its edges land a hair inside.
+  const float w = float(size_.x), h = float(size_.y);
+  const Vec2 corners[4] = {{0.5f, 0.5f}, {w - 0.5f, 0.5f}, {w - 0.5f, h - 0.5f}, {0.5f, h - 0.5f}};
   for (const Vec2& p : corners) {
     int positive = 0, negative = 0;
     for (int i = 0; i < 4; ++i) {
@@ -138,7 +141,7 @@ void WorldPass::Draw(TextureId texture, std::span<const Vertex> vertices, std::s
     touched_.w = tx1 - touched_.x;
     touched_.h = ty1 - touched_.y;
   }
-  backend_.DrawGeometry(texture, vertices, indices, blend);
+  if (!measuring_) backend_.DrawGeometry(texture, vertices, indices, blend);
 }
 
 }  // namespace rp

@@ -2,7 +2,8 @@
 // The world as one camera sees it, for WorldDrawables to draw through: it projects world
 // points to output pixels (top-left origin), draws sprites placed by a transform matrix,
 // skips what falls outside the output, and remembers the output area drawn since the last
-// ResetTouched (the mask compositor works only inside it). Lives for one drawn frame.
+// ResetTouched (the mask compositor works only inside it; it can also measure that area
+// without drawing). Lives for one drawn frame.
 #include <optional>
 #include <span>
 
@@ -52,6 +53,9 @@ class WorldPass {
   // Output area covered by the draws since the last ResetTouched (empty when none).
   Rect touched() const { return touched_; }
   void ResetTouched() { touched_ = {}; hasTouched_ = false; }
+  // While on, draws only add to the touched area and reach no device: where a drawable
+  // would land, learnt before it is drawn.
+  void SetMeasuring(bool on) { measuring_ = on; }
 
  private:
   RenderBackend& backend_;
@@ -60,6 +64,7 @@ class WorldPass {
   float p_[8];  // rows of the affine world-to-output projection
   Rect touched_;
   bool hasTouched_ = false;
+  bool measuring_ = false;
   std::span<const uint8_t> hidden_;
 };
 
