@@ -50,7 +50,8 @@ void AlbumManager::SaveNewItemAlbum(const Image& _photo) {
   const int index = countItemAlbum;
   const std::string file = ConvertShortPathToFullPath(PhotoFileName(index));
   const bool hasFolder = !engine().prefs().dataDir().empty();
-  engine().AtEndOfFrame([photo = _photo, file, index, hasFolder] {
+  // Written off the main thread: making the PNG takes longer than a frame.
+  engine().background().Post([photo = _photo, file, index, hasFolder] {
     const std::string error = hasFolder ? SavePng(photo, file) : "no data folder";
     if (!error.empty()) Log().error("album: photo {} could not be written: {}", index, error);
   });
@@ -65,6 +66,7 @@ void AlbumManager::SaveData() {
 
 std::optional<std::string> AlbumManager::LoadFileOnDiskAsync(const std::string& _shortPath) const {
   if (engine().prefs().dataDir().empty()) return std::nullopt;
+  engine().background().Finish();  // a photo just taken may still be on its way to the disk
   const std::string file = ConvertShortPathToFullPath(_shortPath);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return std::nullopt;

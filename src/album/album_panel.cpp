@@ -71,6 +71,17 @@ void AlbumPanel::Close() {
   });
 }
 
+void AlbumPanel::Update() {
+  while (!photosToShow_.empty()) {
+    Ref<ItemAlbum> next = photosToShow_.front();
+    photosToShow_.pop_front();
+    if (ItemAlbum* item = next.get(); item && !item->photoShown()) {
+      item->ShowPhoto();
+      return;
+    }
+  }
+}
+
 void AlbumPanel::SpawnNewItems() {
   AlbumManager* album = AlbumManager::Instance();
   RectTransform* grid = _content.get();
@@ -88,6 +99,7 @@ void AlbumPanel::SpawnNewItems() {
     }
     made->SetName("Photo" + std::to_string(index));
     item->SetData(index);
+    photosToShow_.emplace_front(item);
     made->transform().SetAsFirstSibling();
     Ref<ItemAlbum> picked(item);
     Ref<AlbumPanel> self(this);

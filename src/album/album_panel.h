@@ -3,6 +3,7 @@
 // photo, newest first, with the filler item always last; items once made stay, so each
 // opening only adds the photos taken since. A photo opens at full size in albumShow. The
 // panel slides in from the right and back out; the home screen stays underneath.
+#include <deque>
 #include <memory>
 
 #include "engine/component.h"
@@ -15,6 +16,7 @@ class AlbumShowPopup;
 class Button;
 class CanvasGroup;
 class GameObject;
+class ItemAlbum;
 class RectTransform;
 class Template;
 
@@ -39,6 +41,8 @@ class AlbumPanel : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  // Reads the next photo still to show, newest first: one a frame.
+  void Update() override;
 
   // Makes the items of the photos not shown yet (also while loading, panel hidden).
   void SpawnNewItems();
@@ -52,6 +56,8 @@ class AlbumPanel : public Component {
   // Lays the grid's items out in rows, and sizes the grid to them.
   void LayoutGrid();
   float OffScreenX() const;
+
+  std::deque<Ref<ItemAlbum>> photosToShow_;  // newest first
 };
 
 }  // namespace rp

@@ -31,10 +31,17 @@ void ItemAlbum::OnClick() {
   if (_clickItem) _clickItem();
 }
 
-void ItemAlbum::SetData(int _index) {
-  if (UiImage* p = photo.get()) AlbumManager::Instance()->LoadImage(*p, _index);
+void ItemAlbum::SetData(int _index) { index_ = _index; }
+
+void ItemAlbum::ShowPhoto() {
+  if (photoShown()) return;
+  if (UiImage* p = photo.get()) AlbumManager::Instance()->LoadImage(*p, index_);
+  index_ = -1;
 }
 
-std::shared_ptr<Sprite> ItemAlbum::GetSprite() const { return photo ? photo->sprite : nullptr; }
+std::shared_ptr<Sprite> ItemAlbum::GetSprite() {
+  ShowPhoto();
+  return photo ? photo->sprite : nullptr;
+}
 
 }  // namespace rp

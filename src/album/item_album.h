@@ -1,6 +1,7 @@
 #pragma once
 // ItemAlbum: one photo in the album's grid. The photo keeps the screen's proportions and
-// covers its frame; a tap opens it at full size.
+// covers its frame; a tap opens it at full size. Each photo is a screen-sized picture read
+// from its file, so the grid reads them one a frame (see AlbumPanel).
 #include <functional>
 #include <memory>
 
@@ -22,9 +23,16 @@ class ItemAlbum : public ButtonBase {
   void Awake() override;
   void OnClick() override;
 
-  // Shows photo `_index` of the album (the template's picture stays when it cannot).
+  // Makes this the item of photo `_index` of the album; the photo is read from its file
+  // when ShowPhoto or GetSprite first asks (the template's picture stays when it cannot be).
   void SetData(int _index);
-  std::shared_ptr<Sprite> GetSprite() const;
+  void ShowPhoto();
+  bool photoShown() const { return index_ < 0; }
+  // The photo shown, read now if it was not yet.
+  std::shared_ptr<Sprite> GetSprite();
+
+ private:
+  int index_ = -1;  // the photo still to read
 };
 
 // Sizes `_photo` to the screen's proportions so that it covers `_frame` (the UI root's

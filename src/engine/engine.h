@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/background_jobs.h"
 #include "engine/math.h"
 #include "engine/settings.h"
 #include "engine/time.h"
@@ -82,6 +83,8 @@ class Engine {
   Renderer* renderer();
   // Loads sets of pictures off the main thread (a level coming up under a transition).
   PicturePreload& preload() { return *preload_; }
+  // Work done off the main thread (writing the player's photos).
+  BackgroundJobs& background() { return background_; }
   // The renderer if it has been made, without making it.
   Renderer* rendererIfMade() { return renderer_.get(); }
   // Size of the drawn output in pixels: the renderer's, or the configured window size
@@ -146,6 +149,7 @@ class Engine {
   bool rendererFailed_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+  BackgroundJobs background_;  // last, so that it finishes its jobs first
 };
 
 }  // namespace rp

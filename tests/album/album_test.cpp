@@ -52,10 +52,11 @@ struct AlbumWorld {
     ScreenHooks::Of(world.engine).showNoti = [this](const std::string& text) { notices.push_back(text); };
   }
   AlbumManager& album() { return *AlbumManager::Instance(); }
-  // Files a photo and lets the frame end (when its file is written).
+  // Files a photo and waits for its file to be written.
   void File(uint8_t red) {
     album().SaveNewItemAlbum(Photo(red));
     world.Wait(ScreenWorld::kDt);
+    world.engine.background().Finish();
   }
   AlbumPanel& OpenAlbum() {
     if (!panel) panel = world.Add("AlbumPanel")->GetComponent<AlbumPanel>();
@@ -115,7 +116,15 @@ TEST(Album, TheGridShowsTheNewestFirstAndTheFillerLastAndOnlyAddsNewPhotos) {
   EXPECT_FALSE(panel.gameObject().activeSelf());
   w.File(30);
   w.File(60);
+  // The photos are read one a frame, the newest first.
+  panel.gameObject().SetActive(true);
+  auto shown = [&](const char* name) { return panel._content->gameObject().FindChild(name)->GetComponent<ItemAlbum>()->photoShown(); };
+  EXPECT_FALSE(shown("Photo4"));
+  w.world.Wait(ScreenWorld::kDt);
+  EXPECT_TRUE(shown("Photo4"));
+  EXPECT_FALSE(shown("Photo3"));
   w.OpenAlbum();
+  EXPECT_TRUE(shown("Photo3"));
   EXPECT_EQ(w.Grid(), (std::vector<std::string>{"Photo4", "Photo3", "Photo2", "Photo1", "Photo0", "Filler"}));
   EXPECT_EQ(panel.countSpawnItem, 5);
   ASSERT_NE(w.Shown("Photo4"), placeholder);
@@ -205,6 +214,7 @@ TEST(Album, ThePhotoScreenFilesTheCaptureAndCloses) {
   w.world.Tap(*screen.buttonTakePhoto);
   w.world.Wait(TakePhotoPanel::kFadeControls + TakePhotoPanel::kDelayFlash + 0.1f);
   EXPECT_EQ(w.album().countItemAlbum, 1);
+  w.world.engine.background().Finish();  // the file is written off the main thread
   EXPECT_TRUE(fs::exists(dir.path() / "sample0"));
   ASSERT_NE(screen.photoScreenShot, nullptr);
   EXPECT_EQ(screen.photoScreenShot->width(), 540) << "the whole screen";

@@ -3,12 +3,18 @@
 // what is no longer needed; broken art fails it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/content_hash.h"
 #include "engine/engine.h"
+#include "engine/render/image_io.h"
+#include "engine/render/image_scale.h"
+#include "engine/render/picture_preload.h"
 #include "engine/render/picture_store.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/resources.h"
 #include "support/temp_dir.h"
@@ -81,6 +87,65 @@ TEST(PictureCompiler, WritesTrimmedPicturesTheGameFindsByContent) {
   // Broken art stops the build.
   test::WriteText(resources / "Sprites/Tools/broken.svg", "not a picture");
   EXPECT_EQ(Compile(resources, out), 1);
+}
+
+// A picture large enough to be drawn in squares, with soft edges (so halving it means something).
+std::string Large(const char* colour) {
+  return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"301\" height=\"200\"><circle cx=\"150\" ") +
+         "cy=\"100\" r=\"90\" fill=\"" + colour + "\" fill-opacity=\"0.8\"/></svg>";
+}
+
+TEST(PictureCompiler, ALargePictureGetsAHalfSizeCopyThatAHalvingOutputUsesAlone) {
+  test::TempDir dir("pictures_half");
+  const fs::path resources = dir / "resources", out = dir / "pictures";
+  test::WriteText(resources / "Sprites/UI/drawn.svg", Large("#ff8000"));
+  test::WriteText(resources / "Sprites/UI/preloaded.svg", Large("#0080ff"));
+  test::WriteText(resources / "Sprites/Tools/small.svg", Square(0, "#ff0000"));
+  std::string said;
+  ASSERT_EQ(Compile(resources, out, &said), 0) << said;
+
+  PictureStore store(out.string());
+  auto drawn = store.Find(ContentHash(Large("#ff8000")));
+  ASSERT_TRUE(drawn);
+  ASSERT_FALSE(drawn->halfFile.empty());
+  std::string error;
+  auto whole = LoadPngFile(store.PathOf(*drawn), error);
+  auto half = LoadPngFile(store.HalfPathOf(*drawn), error);
+  ASSERT_TRUE(whole && half) << error;
+  EXPECT_EQ(half->rgba, Halved(*whole).rgba) << "the same pixels the game would make by halving";
+  EXPECT_TRUE(store.Find(ContentHash(Square(0, "#ff0000")))->halfFile.empty()) << "a small picture has none";
+
+  // With the whole compiled copies gone, a 540x960 output still gets both pictures, so it
+  // read only their halves: one drawn, one loaded ahead.
+  EngineConfig config;
+  config.resourcesDir = resources.string();
+  config.picturesDir = out.string();
+  config.headless = true;
+  config.createRenderer = true;
+  config.windowSize = {540, 960};
+  Engine engine(config);
+  engine.drawEveryFrame = true;
+  auto sprite = engine.resources().Load<Sprite>("Sprites/UI/drawn.svg");
+  ASSERT_TRUE(sprite);
+  fs::remove(store.PathOf(*drawn));
+  fs::remove(store.PathOf(*store.Find(ContentHash(Large("#0080ff")))));
+  fs::remove(resources / "Sprites/UI/drawn.svg");
+  Renderer& renderer = *engine.renderer();
+  const Vec2i halfSize{(sprite->content().w + 1) / 2, (sprite->content().h + 1) / 2};
+  EXPECT_EQ(renderer.backend().textureSize(renderer.TextureFor(*sprite)), halfSize);
+  EXPECT_FALSE(sprite->hasPixels());
+
+  auto job = engine.preload().Preload({"Sprites/UI/preloaded.svg"});
+  for (int i = 0; i < 10000 && !job->done(); ++i) {
+    engine.Tick(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(job->done());
+  auto preloaded = engine.resources().Cached<Sprite>("Sprites/UI/preloaded.svg");
+  ASSERT_TRUE(preloaded);
+  EXPECT_TRUE(renderer.textures().Holds(*preloaded));
+  EXPECT_FALSE(preloaded->hasPixels());
+  EXPECT_EQ(renderer.backend().textureSize(renderer.TextureFor(*preloaded)), halfSize);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(PictureStore, AnIndexReadsBackAsWritten) {
   std::map<uint64_t, CompiledPicture> written = {{0xaa, Layer()}, {0xffffffffffffffffull, Layer()}};
   written[0xffffffffffffffffull].opaque = true;
   written[0xffffffffffffffffull].cells = "2221";
+  written[0xffffffffffffffffull].halfFile = "ffffffffffffffff.half.png";
   std::map<uint64_t, CompiledPicture> read;
   std::string error;
   ASSERT_TRUE(PictureStore::ParseIndex(PictureStore::IndexText(written), read, error)) << error;
@@ -45,7 +46,9 @@ TEST(PictureStore, AnIndexReadsBackAsWritten) {
   EXPECT_FALSE(read[0xaa].opaque);
   EXPECT_TRUE(read[0xffffffffffffffffull].opaque);
   EXPECT_EQ(read[0xffffffffffffffffull].cells, "2221");
+  EXPECT_EQ(read[0xffffffffffffffffull].halfFile, "ffffffffffffffff.half.png");
   EXPECT_EQ(read[0xaa].cells, "") << "a small picture has no cells";
+  EXPECT_EQ(read[0xaa].halfFile, "") << "nor a half-size copy";
 }
 
 TEST(PictureStore, AMalformedIndexIsRefused) {
@@ -57,10 +60,11 @@ TEST(PictureStore, AMalformedIndexIsRefused) {
   const Case cases[] = {
       {"not JSON", "{"},
       {"another version", R"({"version": 0, "pictures": {}})"},
-      {"a key that is no hash", R"({"version": 2, "pictures": {"xyz": {)" + entry + "}}}"},
-      {"content outside the canvas", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": [10, 10], "content": [5, 0, 10, 10]}}})"},
-      {"a file outside the folder", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "../a.png", "canvas": [10, 10], "content": [0, 0, 10, 10]}}})"},
-      {"a size that is no number", R"({"version": 2, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": ["10", 10], "content": [0, 0, 10, 10]}}})"},
+      {"a key that is no hash", R"({"version": 3, "pictures": {"xyz": {)" + entry + "}}}"},
+      {"content outside the canvas", R"({"version": 3, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": [10, 10], "content": [5, 0, 10, 10]}}})"},
+      {"a file outside the folder", R"({"version": 3, "pictures": {"00000000000000aa": {"file": "../a.png", "canvas": [10, 10], "content": [0, 0, 10, 10]}}})"},
+      {"a half-size copy outside the folder", R"({"version": 3, "pictures": {"00000000000000aa": {"file": "a.png", "half": "../b.png", "canvas": [10, 10], "content": [0, 0, 10, 10]}}})"},
+      {"a size that is no number", R"({"version": 3, "pictures": {"00000000000000aa": {"file": "a.png", "canvas": ["10", 10], "content": [0, 0, 10, 10]}}})"},
   };
   for (const Case& c : cases) {
     std::map<uint64_t, CompiledPicture> read;

@@ -1,7 +1,7 @@
 // rp-compile-pictures RESOURCES OUT
 // Rasterises every SVG and PNG picture under RESOURCES once, at build time, trimmed to its
-// content, into OUT: one PNG per distinct source (named by the source's content hash) and
-// the index the game reads them by (engine/render/picture_store.h). The SVG files stay the
+// content, into OUT: one PNG per distinct source (named by the source's content hash), a
+// copy at half the size for each large one (made as the game would halve it), and the index the game reads them by (engine/render/picture_store.h). The SVG files stay the
 // source of the art; this is a cache of their pixels that the build keeps fresh. Pictures
 // are drawn by the same decoder the game falls back on (SDL_image), so a compiled picture
 // and one decoded at run time are the same pixels. A source unchanged since the last run
@@ -24,6 +24,7 @@
 #include "engine/atomic_file.h"
 #include "engine/content_hash.h"
 #include "engine/render/image_io.h"
+#include "engine/render/image_scale.h"
 #include "engine/render/image_trim.h"
 #include "engine/render/picture_store.h"
 #include "engine/render/sprite.h"
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
       {
         std::lock_guard lock(mutex);
         if (!claimed.insert(hash).second) continue;  // the same picture under another name
-        if (auto kept = old.find(hash); kept != old.end() && fs::exists(out / kept->second.file)) {
+        if (auto kept = old.find(hash); kept != old.end() && fs::exists(out / kept->second.file) &&
+                                        (kept->second.halfFile.empty() || fs::exists(out / kept->second.halfFile))) {
           index[hash] = kept->second;
           index[hash].source = s.relative;
           continue;
@@ -116,9 +118,13 @@ int main(int argc, char** argv) {
       p.content = rp::TrimmedBounds(*image);
       const rp::Image content = rp::Crop(*image, p.content);
       p.opaque = rp::FullyOpaque(content);
-      if (rp::Sprite::DrawsInRegions(p.content.w, p.content.h))
+      std::string error = rp::SavePng(content, (out / p.file).string());
+      if (error.empty() && rp::Sprite::DrawsInRegions(p.content.w, p.content.h)) {
         p.cells = rp::DrawnCells(rp::AlphaView::Of(content), rp::Sprite::kRegionCell);
-      if (std::string error = rp::SavePng(content, (out / p.file).string()); !error.empty()) {
+        p.halfFile = rp::ContentHashText(hash) + ".half.png";
+        error = rp::SavePng(rp::Halved(content), (out / p.halfFile).string());
+      }
+      if (!error.empty()) {
         fail(error);
         continue;
       }
@@ -141,7 +147,8 @@ int main(int argc, char** argv) {
   int removed = 0;
   for (const auto& entry : fs::directory_iterator(out, ec)) {
     const std::string name = entry.path().filename().string();
-    const bool named = std::any_of(index.begin(), index.end(), [&](const auto& kv) { return kv.second.file == name; });
+    const bool named = std::any_of(index.begin(), index.end(),
+                                   [&](const auto& kv) { return kv.second.file == name || kv.second.halfFile == name; });
     if (!named && name != rp::PictureStore::kIndexFile && entry.path().extension() == ".png") {
       fs::remove(entry.path(), ec);
       ++removed;

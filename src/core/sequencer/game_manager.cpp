@@ -25,9 +25,10 @@ void GameManager::DestroyCharacter() {
   curCharacter = nullptr;
 }
 
-bool GameManager::CheckIsTurnBonusLevel() const {
-  const int done = CNT_PLAY_DONE();
-  return done != 0 && done % 2 == 0 && LEVEL_BONUS() < int(ListCharacterBonus.size());
+bool GameManager::CheckIsTurnBonusLevel() const { return IsTurnBonusLevelAfter(CNT_PLAY_DONE()); }
+
+bool GameManager::IsTurnBonusLevelAfter(int playsDone) const {
+  return playsDone != 0 && playsDone % 2 == 0 && LEVEL_BONUS() < int(ListCharacterBonus.size());
 }
 
 std::shared_ptr<Template> GameManager::GetCharcterBonus() const {

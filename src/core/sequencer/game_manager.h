@@ -37,6 +37,8 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   int NUMBER_CHARATER() const { return int(ListCharacter.size()); }
   // True after every second completed makeover while bonus dolls remain.
   bool CheckIsTurnBonusLevel() const;
+  // Whether the bonus level's turn comes once `playsDone` makeovers are done.
+  bool IsTurnBonusLevelAfter(int playsDone) const;
   // The doll of the next bonus challenge, or null when they are used up.
   std::shared_ptr<Template> GetCharcterBonus() const;
 

@@ -76,11 +76,13 @@ std::optional<LoadedPicture> PictureLoader::Load(const std::string& file, const 
       out.opaque = compiled->opaque;
       out.cells = compiled->cells;
       out.source.compiledFile = options.store->PathOf(*compiled);
+      out.source.halfFile = options.store->HalfPathOf(*compiled);
       out.source.content = compiled->content;
       if (!options.decode) return out;
       out.pixels = DecodeCompiled(out.source);
       if (out.pixels) return out;
       out.source.compiledFile.clear();  // unreadable: the source serves instead
+      out.source.halfFile.clear();
     }
   }
 
@@ -96,6 +98,17 @@ std::optional<LoadedPicture> PictureLoader::Load(const std::string& file, const 
   out.pixels = out.content == RectI{0, 0, image->width, image->height} ? std::move(*image) : Crop(*image, out.content);
   out.opaque = FullyOpaque(*out.pixels);
   return out;
+}
+
+std::optional<Image> PictureLoader::DecodeHalf(const PictureSource& source) {
+  if (source.halfFile.empty()) return std::nullopt;
+  auto bytes = ReadFileBytes(source.halfFile);
+  if (!bytes) return std::nullopt;
+  std::string why;
+  auto image = DecodeImage(*bytes, "PNG", why);
+  if (!image || image->width != (source.content.w + 1) / 2 || image->height != (source.content.h + 1) / 2)
+    return std::nullopt;
+  return image;
 }
 
 std::optional<Image> PictureLoader::Decode(const PictureSource& source, std::string& error) {

@@ -21,6 +21,7 @@ class PictureStore;
 struct PictureSource {
   std::string sourceFile;    // the SVG or PNG among the resources (full path)
   std::string compiledFile;  // the build's compiled copy (full path), or empty
+  std::string halfFile;      // the build's copy at half the size (full path), or empty
   RectI content;             // the part of the source's canvas the sprite keeps
 };
 
@@ -50,6 +51,9 @@ class PictureLoader {
   // Decodes a picture's kept pixels again: from the compiled copy, or from the source when
   // there is none or it cannot be read.
   static std::optional<Image> Decode(const PictureSource& source, std::string& error);
+  // The kept pixels at half their size (as image_scale's Halved makes them) from the
+  // build's half-size copy; nothing when there is none or it cannot be read.
+  static std::optional<Image> DecodeHalf(const PictureSource& source);
 };
 
 }  // namespace rp

@@ -43,6 +43,8 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Start(const std::vect
   // headless run, which may still capture a photo) gets the pictures' placement (and the
   // alpha of those decoded from their sources).
   const bool decode = engine_.drawing();
+  // On an output that halves the art, the build's half-size copies are all that is wanted.
+  const bool half = decode && renderer && renderer->textures().HalvesAtOutputScale();
   // The set before this one is no longer kept: what of it is not on screen goes now,
   // before the new pictures come in.
   if (replace) {
@@ -56,6 +58,7 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Start(const std::vect
     Task task;
     task.path = path;
     task.decode = decode;
+    task.half = half;
     task.job = job;
     task.known = res.Cached<Sprite>(path);
     if (task.known) {
@@ -103,11 +106,16 @@ void PicturePreload::Work() {
     }
     Result result;
     if (task.source) {
-      result.pixels = PictureLoader::Decode(*task.source, result.error);
+      if (task.half) result.half = PictureLoader::DecodeHalf(*task.source);
+      if (!result.half) result.pixels = PictureLoader::Decode(*task.source, result.error);
     } else {
       PictureLoader::Options o = options;
-      o.decode = task.decode;
+      o.decode = task.decode && !task.half;
       result.picture = PictureLoader::Load(task.file, task.shown, o, result.error);
+      if (result.picture && task.decode && !result.picture->pixels) {
+        result.half = PictureLoader::DecodeHalf(result.picture->source);
+        if (!result.half) result.picture->pixels = PictureLoader::Decode(result.picture->source, result.error);
+      }
     }
     result.task = std::move(task);
     std::lock_guard lock(mutex_);
@@ -123,7 +131,7 @@ void PicturePreload::Pump() {
   }
   for (Result& r : results) {
     std::shared_ptr<Job> job = r.task.job;
-    if (std::shared_ptr<const Sprite> sprite = Take(r)) uploads_.emplace_back(std::move(sprite), job);
+    if (std::optional<Upload> upload = Take(r)) uploads_.push_back(std::move(*upload));
     else --job->remaining_;
   }
   // Onto the device, within the budget (one at least, so that the queue always moves).
@@ -132,11 +140,12 @@ void PicturePreload::Pump() {
   if (renderer)
     for (const auto& sprite : kept_) renderer->textures().Keep(*sprite);
   while (!uploads_.empty()) {
-    auto [sprite, job] = std::move(uploads_.front());
+    Upload up = std::move(uploads_.front());
     uploads_.pop_front();
-    if (renderer) renderer->TextureFor(*sprite);  // the sprite lets its pixels go once uploaded
-    else sprite->ReleasePixels();                 // nothing draws after all: the alpha stays
-    --job->remaining_;
+    if (renderer && up.half) renderer->textures().TakeHalved(*up.sprite, std::move(*up.half));
+    else if (renderer) renderer->TextureFor(*up.sprite);  // the sprite lets its pixels go once uploaded
+    else up.sprite->ReleasePixels();                      // nothing draws after all: the alpha stays
+    --up.job->remaining_;
     if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= kUploadBudgetMs)
       break;
   }
@@ -152,15 +161,17 @@ void PicturePreload::Pump() {
   }
 }
 
-std::shared_ptr<const Sprite> PicturePreload::Take(Result& r) {
+std::optional<PicturePreload::Upload> PicturePreload::Take(Result& r) {
   Resources& res = engine_.resources();
   Renderer* renderer = engine_.rendererIfMade();
   // A sprite that is already on the device needs nothing; one that found its pixels some
   // other way while these were on their way keeps its own, and still goes up.
-  auto give = [renderer](const std::shared_ptr<const Sprite>& s, std::optional<Image>& pixels) -> std::shared_ptr<const Sprite> {
-    if (renderer && renderer->textures().Holds(*s)) return nullptr;
+  auto give = [renderer, &r](const std::shared_ptr<const Sprite>& s, std::optional<Image>& pixels) -> std::optional<Upload> {
+    if (renderer && renderer->textures().Holds(*s)) return std::nullopt;
     if (!s->hasPixels() && pixels) s->AttachPixels(std::move(*pixels));
-    return s->hasPixels() ? s : nullptr;
+    if (s->hasPixels()) return Upload{s, r.task.job, std::nullopt};
+    if (r.half) return Upload{s, r.task.job, std::move(r.half)};
+    return std::nullopt;
   };
   const Task& t = r.task;
   // A known sprite's pixels (a failure is reported by the sprite when it next needs them).
@@ -168,18 +179,18 @@ std::shared_ptr<const Sprite> PicturePreload::Take(Result& r) {
   if (!r.picture) {
     res.ReportError(t.path, r.error);
     ++t.job->failed_;
-    return nullptr;
+    return std::nullopt;
   }
   // The game may have loaded it itself while it was on its way.
   if (std::shared_ptr<Sprite> cached = res.Cached<Sprite>(t.path)) {
     kept_.push_back(cached);
     return give(cached, r.picture->pixels);
   }
-  const bool decoded = r.picture->pixels.has_value();
   std::shared_ptr<Sprite> sprite = Sprite::FromPicture(std::move(*r.picture), t.path);
   res.Insert<Sprite>(t.path, sprite);
   kept_.push_back(sprite);
-  return decoded ? sprite : nullptr;
+  std::optional<Image> none;  // its pixels, if decoded, went with the picture
+  return give(sprite, none);
 }
 
 }  // namespace rp

@@ -76,23 +76,30 @@ class PicturePreload {
     std::shared_ptr<const Sprite> known;  // the sprite already cached, when there is one
     std::optional<PictureSource> source;  // what to decode for a known sprite
     bool decode = true;                   // pixels wanted (the engine draws)
+    bool half = false;                    // and they go to the device at half their size
     std::shared_ptr<Job> job;
   };
   struct Result {
     Task task;
     std::optional<LoadedPicture> picture;  // a new picture
     std::optional<Image> pixels;           // a known sprite's pixels
+    std::optional<Image> half;             // the pixels at half their size, from the build's copy
     std::string error;
+  };
+  struct Upload {
+    std::shared_ptr<const Sprite> sprite;
+    std::shared_ptr<Job> job;
+    std::optional<Image> half;  // what goes up, when not the sprite's own pixels
   };
 
   std::shared_ptr<const Job> Start(const std::vector<std::string>& paths, std::function<void()> done, bool replace);
   void Work();
-  // Puts a finished picture where it belongs; the sprite to put on the device, if any.
-  std::shared_ptr<const Sprite> Take(Result& result);
+  // Puts a finished picture where it belongs; what to put on the device, if anything.
+  std::optional<Upload> Take(Result& result);
 
   Engine& engine_;
   std::vector<std::shared_ptr<Job>> jobs_;  // main thread only, as are the uploads
-  std::deque<std::pair<std::shared_ptr<const Sprite>, std::shared_ptr<Job>>> uploads_;
+  std::deque<Upload> uploads_;
   // The pictures of the latest set: their textures are kept, drawn or not, until the next
   // set (a level's option pictures wait on the device for their step).
   std::vector<std::shared_ptr<const Sprite>> kept_;

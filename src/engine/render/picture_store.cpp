@@ -12,7 +12,10 @@
 namespace rp {
 
 namespace {
-constexpr int kIndexVersion = 2;  // 2: the drawn cells of large pictures
+// A file of the folder itself, never one elsewhere.
+bool SafeFileName(const std::string& name) { return name.find('/') == std::string::npos && name.find("..") == std::string::npos; }
+
+constexpr int kIndexVersion = 3;  // 2: the drawn cells of large pictures; 3: their half-size copies
 }
 
 PictureStore::PictureStore(std::string folder) : folder_(std::move(folder)) {
@@ -79,7 +82,8 @@ bool PictureStore::ParseIndex(const std::string& text, std::map<uint64_t, Compil
         p.content = {content[0].get<int>(), content[1].get<int>(), content[2].get<int>(), content[3].get<int>()};
         p.opaque = entry.value("opaque", false);
         p.cells = entry.value("cells", "");
-        ok = p.file.find('/') == std::string::npos && p.file.find("..") == std::string::npos && p.canvas.x > 0 &&
+        p.halfFile = entry.value("half", "");
+        ok = SafeFileName(p.file) && (p.halfFile.empty() || SafeFileName(p.halfFile)) && p.canvas.x > 0 &&
              p.canvas.y > 0 && !p.content.Empty() && p.content.x >= 0 && p.content.y >= 0 &&
              p.content.x + p.content.w <= p.canvas.x && p.content.y + p.content.h <= p.canvas.y;
       }
@@ -103,6 +107,8 @@ std::string PictureStore::IndexText(const std::map<uint64_t, CompiledPicture>& p
                                    {"opaque", p.opaque}};
   for (const auto& [hash, p] : pictures)
     if (!p.cells.empty()) list[ContentHashText(hash)]["cells"] = p.cells;
+  for (const auto& [hash, p] : pictures)
+    if (!p.halfFile.empty()) list[ContentHashText(hash)]["half"] = p.halfFile;
   nlohmann::ordered_json root = {{"version", kIndexVersion}, {"pictures", list}};
   return root.dump(1) + "\n";
 }

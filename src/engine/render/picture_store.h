@@ -3,7 +3,8 @@
 // time (tools/pictures) and trimmed to its content, as PNG files in one folder with an
 // index ("index.json") that maps the content hash of each source file to its compiled
 // file, its canvas (the size the source was drawn at) and the rectangle of the canvas the
-// compiled file holds. Looking up by content means a source edited after the build, or a
+// compiled file holds. A large picture also has a copy at half its size, for outputs that
+// draw it at half its size or less (most of the art on a phone-sized window). Looking up by content means a source edited after the build, or a
 // different copy of the content (--resources), simply finds nothing and is drawn from the
 // source instead. The index is read once, on first use, from any thread.
 #include <cstdint>
@@ -24,6 +25,7 @@ struct CompiledPicture {
   RectI content;         // the part of the canvas the file holds (pixels, rows from the top)
   bool opaque = false;   // every pixel of the file is fully opaque
   std::string cells;     // DrawnCells of the file's squares of Sprite::kRegionCell pixels (large pictures)
+  std::string halfFile;  // the same pixels at half the size (image_scale's Halved), for large pictures; may be empty
 };
 
 class PictureStore {
@@ -38,6 +40,10 @@ class PictureStore {
   std::optional<CompiledPicture> Find(uint64_t hash) const;
   // The full path of a compiled file.
   std::string PathOf(const CompiledPicture& picture) const { return folder_ + "/" + picture.file; }
+  // The full path of its half-size copy; empty when it has none.
+  std::string HalfPathOf(const CompiledPicture& picture) const {
+    return picture.halfFile.empty() ? std::string() : folder_ + "/" + picture.halfFile;
+  }
   // Pictures in the index (reads it if not done yet).
   size_t size() const;
 

@@ -13,6 +13,19 @@ TextureCache::~TextureCache() {
 }
 
 TextureId TextureCache::TextureFor(const Sprite& sprite, float drawnScale) {
+  Entry& entry = EntryFor(sprite);
+  Upload(sprite, entry, drawnScale);
+  return entry.texture;
+}
+
+bool TextureCache::TakeHalved(const Sprite& sprite, Image half) {
+  if (Holds(sprite) || HalvingsFor(sprite, 0) == 0) return false;
+  Entry& entry = EntryFor(sprite);
+  Upload(sprite, entry, 0, std::move(half));
+  return entry.texture != 0;
+}
+
+TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
   auto [it, added] = entries_.try_emplace(&sprite);
   Entry& entry = it->second;
   // A dead sprite's address may be reused by a new one: its entry is stale then.
@@ -23,21 +36,23 @@ TextureId TextureCache::TextureFor(const Sprite& sprite, float drawnScale) {
   }
   if (added) entry.sprite = sprite.weak_from_this();
   entry.lastUsed = frame_;
-  Upload(sprite, entry, drawnScale);
-  return entry.texture;
+  return entry;
 }
 
 int TextureCache::HalvingsFor(const Sprite& sprite, float drawnScale) const {
   // Pixels made in code stay as made (they change, or are photos to be read back).
   if (!releaseUploaded || !sprite.source() || sprite.changing()) return 0;
-  if (drawnScale <= 0) {
-    const Vec2i out = backend_.outputSize();
-    drawnScale = std::max(float(out.x) / float(kAuthoredScreen.x), float(out.y) / float(kAuthoredScreen.y));
-  }
+  if (drawnScale <= 0) return HalvesAtOutputScale() ? 1 : 0;
   return drawnScale <= 0.5001f ? 1 : 0;
 }
 
-void TextureCache::Upload(const Sprite& sprite, Entry& entry, float drawnScale) {
+bool TextureCache::HalvesAtOutputScale() const {
+  const Vec2i out = backend_.outputSize();
+  return releaseUploaded &&
+         std::max(float(out.x) / float(kAuthoredScreen.x), float(out.y) / float(kAuthoredScreen.y)) <= 0.5001f;
+}
+
+void TextureCache::Upload(const Sprite& sprite, Entry& entry, float drawnScale, std::optional<Image> half) {
   const RectI content = sprite.content();
   const Vec2i size{content.w, content.h};
   if (entry.texture && entry.size == size && entry.version == sprite.version()) return;
@@ -54,6 +69,16 @@ void TextureCache::Upload(const Sprite& sprite, Entry& entry, float drawnScale) 
   if (entry.texture) backend_.DestroyTexture(entry.texture);
   entry.texture = 0;
   const int halve = HalvingsFor(sprite, drawnScale);
+  // Halved, a picture not decoded yet comes from the build's half-size copy.
+  if (halve > 0 && !half && !sprite.hasPixels()) half = PictureLoader::DecodeHalf(*sprite.source());
+  const Vec2i halfSize{(size.x + 1) / 2, (size.y + 1) / 2};
+  if (halve > 0 && half && half->width == halfSize.x && half->height == halfSize.y) {
+    entry.texture = backend_.CreateTexture(half->width, half->height, half->rgba.data());
+    entry.size = size;
+    entry.halvings = halve;
+    entry.version = sprite.version();
+    return;
+  }
   const Image& image = sprite.image();
   if (size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
       image.rgba.size() == size_t(size.x) * size_t(size.y) * 4) {

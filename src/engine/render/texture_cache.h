@@ -7,9 +7,11 @@
 // behind, a closed screen, a story told), the sprite letting go of its alpha too: they
 // are decoded again should they come back. A picture from the resources drawn at half its
 // size or less (the art is made for a 1080x1920 screen, so most of it on a 540x960 one)
-// goes to the device at half its size, which is all of its detail the output shows; the
+// goes to the device at half its size, which is all of its detail the output shows (from
+// the build's half-size copy when there is one, so the whole picture is never decoded); the
 // callers say at what scale they draw it. The cache must not outlive its backend.
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/render_backend.h"
@@ -39,6 +41,12 @@ class TextureCache {
   // How many times a picture drawn at `drawnScale` (as for TextureFor) is halved on its way
   // to the device (0 or 1).
   int HalvingsFor(const Sprite& sprite, float drawnScale) const;
+  // True when a picture from the resources drawn at the output's scale is halved.
+  bool HalvesAtOutputScale() const;
+  // Puts a picture on the device from its pixels at half their size, decoded elsewhere (the
+  // preload's worker), when it has no texture yet and the output's scale halves it; false
+  // when they are not wanted after all.
+  bool TakeHalved(const Sprite& sprite, Image half);
 
   // Pictures from the resources give up their pixels once uploaded, and their textures when
   // idle (false: they keep both, as the game did before).
@@ -69,7 +77,9 @@ class TextureCache {
     int halvings = 0;   // the texture holds the content halved this many times
     long lastUsed = 0;  // the frame that last drew or kept it
   };
-  void Upload(const Sprite& sprite, Entry& entry, float drawnScale);
+  Entry& EntryFor(const Sprite& sprite);
+  // `half`: the content already halved, when the caller has it.
+  void Upload(const Sprite& sprite, Entry& entry, float drawnScale, std::optional<Image> half = std::nullopt);
 
   RenderBackend& backend_;
   std::unordered_map<const Sprite*, Entry> entries_;

@@ -30,6 +30,7 @@
 #include "ui/coins/coin_panel.h"
 #include "ui/coins/payout.h"
 #include "ui/screens/game_texts.h"
+#include "ui/screens/level_pictures.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
 
@@ -94,6 +95,7 @@ void EndMakeUpPanel::Show() {
   if (Text* label = textMoney.get()) label->text = CollectLabel(e, valueMoneyCollect);
 
   gameObject().SetActive(true);
+  PreloadScreensAfterLevel(e);
   ShowAll(ObHideWhenCollect, true);
   SetButtons(false);
   if (GameManager* game = GameManager::Instance()) game->DestroyCharacter();

@@ -41,7 +41,7 @@ std::vector<std::string> LevelPicturePaths(Engine& engine, int _level) {
     AddPictureOfLevel(backgrounds->ListBGStoryEnd, _level, pictures);
   }
   if (UIManager* ui = UIManager::Existing())
-    for (const char* panel : {"MakeUpPanel", "DoneStepPanel"})
+    for (const char* panel : {"MakeUpPanel", "DoneStepPanel", "TakePhotoPanel", "EndMakeUpPanel"})
       if (GameObject* go = ui->Panel(panel)) CollectPicturePaths(*go, pictures);
   return {pictures.begin(), pictures.end()};
 }
@@ -49,12 +49,25 @@ std::vector<std::string> LevelPicturePaths(Engine& engine, int _level) {
 std::vector<std::string> HomeScreensPicturePaths() {
   std::set<std::string> pictures;
   if (UIManager* ui = UIManager::Existing())
-    for (const char* panel : {"DecorPanel", "AlbumPanel"})
+    for (const char* panel : {"HomePanel", "TransitionPanel", "DecorPanel", "AlbumPanel"})
       if (GameObject* go = ui->Panel(panel)) CollectPicturePaths(*go, pictures);
   return {pictures.begin(), pictures.end()};
 }
 
 void PreloadHomeScreens(Engine& engine) { engine.preload().PreloadMore(HomeScreensPicturePaths()); }
+
+void PreloadScreensAfterLevel(Engine& engine) {
+  std::vector<std::string> paths = HomeScreensPicturePaths();
+  GameManager* game = GameManager::Instance();
+  UIManager* ui = UIManager::Existing();
+  if (game && ui && game->IsTurnBonusLevelAfter(game->CNT_PLAY_DONE() + 1)) {
+    std::set<std::string> pictures, visited;
+    if (GameObject* panel = ui->BonusLevelPanel()) CollectPicturePaths(*panel, pictures);
+    if (const auto& character = game->GetCharcterBonus()) CollectPicturePaths(engine.resources(), character->root(), pictures, visited);
+    paths.insert(paths.end(), pictures.begin(), pictures.end());
+  }
+  engine.preload().PreloadMore(paths);
+}
 
 std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _level, std::function<void()> done) {
   return engine.preload().Preload(LevelPicturePaths(engine, _level), std::move(done));
