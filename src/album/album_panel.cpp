@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "engine/template.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
@@ -48,6 +49,13 @@ void AlbumPanel::SetPosUI() {
 }
 
 void AlbumPanel::OnEnable() {
+  // Photos that gave up their pixels while the album was closed are read again, one a frame.
+  Renderer* renderer = engine().rendererIfMade();
+  if (RectTransform* grid = _content.get())
+    for (Transform* child : grid->transform().children())
+      if (ItemAlbum* item = child->gameObject().GetComponentInChildren<ItemAlbum>(true);
+          item && item->ForgetPhotoIfLetGo(renderer ? &renderer->textures() : nullptr))
+        photosToShow_.emplace_back(item);
   SpawnNewItems();
   RectTransform& rect = RectTransform::Of(gameObject());
   if (CanvasGroup* g = group.get()) g->interactable = false;

@@ -12,6 +12,7 @@ namespace rp {
 
 class RectTransform;
 class Sprite;
+class TextureCache;
 class UiImage;
 
 class ItemAlbum : public ButtonBase {
@@ -30,9 +31,15 @@ class ItemAlbum : public ButtonBase {
   bool photoShown() const { return index_ < 0; }
   // The photo shown, read now if it was not yet.
   std::shared_ptr<Sprite> GetSprite();
+  // A photo left alone long enough gives up its pixels and its texture; shown again, it
+  // would be read back on the frame it shows. Instead the template's picture stands in
+  // and the photo is to be read again (true then), one a frame like a new one.
+  bool ForgetPhotoIfLetGo(const TextureCache* textures);
 
  private:
-  int index_ = -1;  // the photo still to read
+  int index_ = -1;      // the photo still to read
+  int photoIndex_ = -1;  // the photo of this item
+  std::shared_ptr<Sprite> placeholder_;  // the template's picture
 };
 
 // Sizes `_photo` to the screen's proportions so that it covers `_frame` (the UI root's

@@ -133,6 +133,16 @@ TEST(Album, TheGridShowsTheNewestFirstAndTheFillerLastAndOnlyAddsNewPhotos) {
   w.Shown("Photo4")->ReleaseDecoded();
   EXPECT_FALSE(w.Shown("Photo4")->hasPixels());
   EXPECT_EQ(w.Shown("Photo4")->image().rgba[0], 60) << "read again from its file";
+  // Let go while the album is closed, it is read again when the album opens, like a new one.
+  panel.Close();
+  w.world.Wait(AlbumPanel::kSlideTime + 0.1f);
+  w.Shown("Photo4")->ReleaseDecoded();
+  panel.gameObject().SetActive(true);
+  EXPECT_FALSE(shown("Photo4"));
+  EXPECT_TRUE(shown("Photo3")) << "a photo that kept its pixels stays";
+  w.world.Wait(ScreenWorld::kDt);
+  EXPECT_TRUE(shown("Photo4"));
+  w.world.Wait(AlbumPanel::kSlideTime + 0.1f);
   // A tap opens the photo at full size.
   w.world.Tap(*panel._content->gameObject().FindChild("Photo4"));
   EXPECT_TRUE(panel.albumShow->gameObject().activeSelf());
