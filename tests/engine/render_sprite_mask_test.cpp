@@ -59,9 +59,12 @@ TEST_F(SpriteMaskDisplay, ASquareShownThroughMasksCoveringPartsOfItCostsTheMasks
       {"its top-right quarter", {{100, 50}}, 2500},
       {"two opposite quarters", {{100, 50}, {50, 100}}, 10000},
       {"half over its right edge", {{125, 75}}, 1250},
+      {"none of it", {{0, 0}}, 0},
   };
   engine.scene().Destroy(&mask->gameObject());
   square->maskInteraction = MaskInteraction::VisibleInsideMask;
+  // Drawn after the square, unmasked, over the output's bottom-right corner (150..200).
+  AddSprite("After", SolidSprite(50, 50, kBlue), {0.75f, -0.75f, 0})->sortingOrder = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<GameObject*> made;
@@ -74,23 +77,46 @@ TEST_F(SpriteMaskDisplay, ASquareShownThroughMasksCoveringPartsOfItCostsTheMasks
     engine.Tick(0);
     Frame();  // the next frame also cleans the coverage this one left
     const Image frame = Frame();
-    auto shows = [&](int x, int y) {
-      if (x < 50 || x >= 150 || y < 50 || y >= 150) return false;
+    auto expected = [&](int x, int y) {
+      if (x >= 150 && y >= 150) return kBlue;
+      if (x < 50 || x >= 150 || y < 50 || y >= 150) return kBlack;
       for (Vec2i at : c.masks)
-        if (x >= at.x && x < at.x + 50 && y >= at.y && y < at.y + 50) return true;
-      return false;
+        if (x >= at.x && x < at.x + 50 && y >= at.y && y < at.y + 50) return kRed;
+      return kBlack;
     };
     // Every pixel (away from the edges, which all fall on multiples of 25).
     for (int y = 2; y < 200; y += 5)
       for (int x = 2; x < 200; x += 5)
-        ASSERT_TRUE(PixelAt(frame, x, y).Near(shows(x, y) ? kRed : kBlack)) << x << "," << y << ": " << PixelAt(frame, x, y);
-    // Beyond the clear and the masks (drawn, and cleaned the next frame), the square costs
-    // four times the box where the masks meet it, not four times its own 100x100.
+        ASSERT_TRUE(PixelAt(frame, x, y).Near(expected(x, y))) << x << "," << y << ": " << PixelAt(frame, x, y);
+    // Beyond the clear, the masks (drawn, and cleaned the next frame) and the sprite after
+    // it, the square costs four times the box where the masks meet it, not four times its
+    // own 100x100.
     const double masks = 2 * 2500.0 * double(c.masks.size());
-    EXPECT_NEAR(engine.renderer()->backend().frameStats().pixelsFilled - 200.0 * 200 - masks, 4 * c.worked, 1);
+    EXPECT_NEAR(engine.renderer()->backend().frameStats().pixelsFilled - 200.0 * 200 - masks - 2500, 4 * c.worked, 1);
     for (GameObject* go : made) engine.scene().Destroy(go);
     engine.Tick(0);
   }
+}
+
+TEST_F(SpriteMaskDisplay, MaskedSpritesOfOneRunBlendOneAfterAnother) {
+  // A half-strength mask over the whole output; half-transparent red, then blue over the
+  // red's middle, then an opaque green square apart from both, all shown inside it.
+  mask->transform().SetPosition({0, 0, 0});
+  mask->sprite = SolidSprite(200, 200, {255, 255, 255, 128});
+  square->color = {1, 1, 1, 0.5f};
+  SpriteRenderer* blue = AddSprite("Blue", SolidSprite(40, 40, kBlue), {0, 0, 0});
+  blue->color = {1, 1, 1, 0.5f};
+  blue->sortingOrder = 1;
+  SpriteRenderer* green = AddSprite("Green", SolidSprite(20, 20, kGreen), {-0.8f, 0.8f, 0});
+  green->sortingOrder = 2;
+  for (SpriteRenderer* r : {square, blue, green}) r->maskInteraction = MaskInteraction::VisibleInsideMask;
+  const Image frame = Frame();
+  // Each lands at a quarter (half of half) over what is under it: red 64, then blue 64
+  // over three quarters of that red; green at half.
+  EXPECT_TRUE(PixelAt(frame, 60, 60).Near({64, 0, 0, 255})) << PixelAt(frame, 60, 60);
+  EXPECT_TRUE(PixelAt(frame, 100, 100).Near({48, 0, 64, 255})) << PixelAt(frame, 100, 100);
+  EXPECT_TRUE(PixelAt(frame, 20, 20).Near({0, 128, 0, 255})) << PixelAt(frame, 20, 20);
+  EXPECT_TRUE(PixelAt(frame, 180, 20).Near(kBlack)) << PixelAt(frame, 180, 20);
 }
 
 TEST_F(SpriteMaskDisplay, MaskedSpritesKeepTheirOrderAmongUnmaskedOnes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/render/sprite_mask.h"
 #include "engine/render/world_pass.h"
@@ -28,12 +29,13 @@ bool MaskCompositor::EnsureTargets(Vec2i size) {
   if (coverage_ && layer_ && size == size_) return true;
   backend_.DestroyTexture(coverage_);
   backend_.DestroyTexture(layer_);
-  // Both start transparent; the layer is cleaned back to transparent after every use.
+  // Both start transparent; each is cleaned where it was written before it is used again.
   coverage_ = backend_.CreateTexture(size.x, size.y, nullptr, false, true);
   layer_ = backend_.CreateTexture(size.x, size.y, nullptr, false, true);
   size_ = size;
   coverageValid_ = false;
   coverageDirty_.clear();
+  layerDirty_.clear();
   return coverage_ && layer_;
 }
 
@@ -59,36 +61,60 @@ void MaskCompositor::DrawMasked(WorldPass& pass, std::span<WorldDrawable* const>
                                 std::span<const SpriteMask* const> masks) {
   if (!EnsureTargets(pass.outputSize())) return;
   const bool inside = mode == MaskInteraction::VisibleInsideMask;
-  // One drawable at a time, so that the work covers each one's own area and not the box
-  // around drops spread over a face; a drawable that draws nothing (transparent, or off
-  // the output) costs no mask at all.
+  // Where each drawable lands, learnt before anything is drawn, so that the work covers
+  // each one's own area and not the box around drops spread over a face; a drawable that
+  // draws nothing (transparent, or off the output) costs no mask at all.
+  parts_.clear();
   for (WorldDrawable* d : run) {
     pass.ResetTouched();
     pass.SetMeasuring(true);
     d->DrawWorld(pass);
     pass.SetMeasuring(false);
-    RectI r = TouchedArea(pass);
-    if (r.Empty()) continue;
-    if (!coverageValid_ || !std::equal(masks.begin(), masks.end(), coverageOf_.begin(), coverageOf_.end()))
-      DrawCoverage(pass, masks);
+    if (const RectI r = TouchedArea(pass); !r.Empty()) parts_.push_back({d, r});
+  }
+  if (parts_.empty()) return;
+  if (!coverageValid_ || !std::equal(masks.begin(), masks.end(), coverageOf_.begin(), coverageOf_.end()))
+    DrawCoverage(pass, masks);
+  if (inside) {
+    // Nothing shows outside the masks' coverage: each drawable goes into the layer, and
+    // the layer onto the output, only where the two meet.
+    for (Part& part : parts_) part.area = CoveredPart(part.area);
+    std::erase_if(parts_, [](const Part& part) { return part.area.Empty(); });
+  }
+  // Drawables whose areas do not overlap share one trip through the layer: each output
+  // pixel still meets one of them only, as if they went one at a time, and the device
+  // switches targets (and waits for what it drew into them) a few times a run instead
+  // of a few times a drawable.
+  for (size_t first = 0; first < parts_.size();) {
+    size_t end = first + 1;
+    while (end < parts_.size() && std::none_of(parts_.begin() + std::ptrdiff_t(first), parts_.begin() + std::ptrdiff_t(end),
+                                               [&](const Part& p) { return Overlap(p.area, parts_[end].area); }))
+      ++end;
+    const std::span<const Part> group(parts_.data() + first, end - first);
     backend_.SetTarget(layer_);
-    if (inside) {
-      // Nothing shows outside the masks' coverage: the drawable goes into the layer, and
-      // the layer onto the output, only where the two meet.
-      r = CoveredPart(r);
-      if (r.Empty()) continue;
-      backend_.SetClip(r);
+    // The layer is cleaned where the previous trip left pixels, now that it is the target.
+    for (const RectI& r : layerDirty_) DrawQuad(0, r, Color::Clear(), BlendMode::None);
+    layerDirty_.clear();
+    for (const Part& part : group) {
+      if (inside) backend_.SetClip(part.area);
+      part.drawable->DrawWorld(pass);
+      if (inside) backend_.SetClip(std::nullopt);
     }
-    d->DrawWorld(pass);
-    backend_.SetClip(std::nullopt);
-    DrawQuad(coverage_, r, Color::White(), inside ? BlendMode::MaskMultiply : BlendMode::MaskMultiplyInverse);
+    for (const Part& part : group)
+      DrawQuad(coverage_, part.area, Color::White(), inside ? BlendMode::MaskMultiply : BlendMode::MaskMultiplyInverse);
     // Sprites drawn over a transparent target leave premultiplied colour behind.
     backend_.SetTarget(0);
-    DrawQuad(layer_, r, Color::White(), BlendMode::Premultiplied);
-    backend_.SetTarget(layer_);
-    DrawQuad(0, r, Color::Clear(), BlendMode::None);
+    for (const Part& part : group) {
+      DrawQuad(layer_, part.area, Color::White(), BlendMode::Premultiplied);
+      layerDirty_.push_back(part.area);
+    }
+    first = end;
   }
   backend_.SetTarget(0);
+}
+
+bool MaskCompositor::Overlap(RectI a, RectI b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 RectI MaskCompositor::CoveredPart(RectI r) const {

@@ -3,11 +3,12 @@
 // target (alpha added up); each masked drawable is drawn into an output-sized layer
 // target, multiplied by the coverage (or by its inverse) and laid over the output. Only
 // the output area a drawable touches (for one shown inside the masks, only the part of it
-// the masks cover) is drawn, multiplied, composited and cleaned afterwards, and only the
-// areas the masks covered are cleaned before they are drawn again, so small masked sprites
-// cost little on a large output, and a large picture shown through a small mask costs the
-// mask's area; one that draws nothing costs no mask. Needs the backend's mask blend modes
-// (see Supported).
+// the masks cover) is drawn, multiplied, composited and cleaned, and each target is
+// cleaned only where it was written, before its next use, so small masked sprites cost
+// little on a large output, and a large picture shown through a small mask costs the
+// mask's part of it; one that draws nothing costs no mask. Drawables of a run that do not
+// overlap go through the layer together. Needs the backend's mask blend modes (see
+// Supported).
 #include <span>
 #include <vector>
 
@@ -45,6 +46,13 @@ class MaskCompositor {
   // Draws `masks` into the coverage target.
   void DrawCoverage(WorldPass& pass, std::span<const SpriteMask* const> masks);
 
+  // A drawable of the run being drawn and the output area it is worked in.
+  struct Part {
+    WorldDrawable* drawable = nullptr;
+    RectI area;
+  };
+  static bool Overlap(RectI a, RectI b);
+
   RenderBackend& backend_;
   Vec2i size_;
   TextureId coverage_ = 0;
@@ -52,6 +60,8 @@ class MaskCompositor {
   std::vector<const SpriteMask*> coverageOf_;  // the masks the coverage target holds
   bool coverageValid_ = false;
   std::vector<RectI> coverageDirty_;  // where the coverage target holds mask pixels
+  std::vector<RectI> layerDirty_;     // where the layer target holds pixels
+  std::vector<Part> parts_;           // reused by every run
 };
 
 }  // namespace rp
