@@ -95,7 +95,6 @@ void EndMakeUpPanel::Show() {
   if (Text* label = textMoney.get()) label->text = CollectLabel(e, valueMoneyCollect);
 
   gameObject().SetActive(true);
-  PreloadScreensAfterLevel(e);
   ShowAll(ObHideWhenCollect, true);
   SetButtons(false);
   if (GameManager* game = GameManager::Instance()) game->DestroyCharacter();
@@ -103,6 +102,9 @@ void EndMakeUpPanel::Show() {
   curModel = Instantiate(e, "Model/Model_" + std::to_string(level));
   if (MoveMask* slider = Slider()) slider->gameObject().SetActive(true);
   Ref<EndMakeUpPanel> self(this);
+  DelayUtils::DelayOneFrame([self] {
+    if (self) PreloadScreensAfterLevel(self->engine());
+  });
   DelayUtils::DelaySeconds(kDelayButtons, [self] {
     if (self && self->isActiveAndEnabled()) self->SetButtons(true);
   });

@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "services/ads/ads_manager.h"
+#include "ui/screens/level_pictures.h"
 #include "ui/screens/screen_hooks.h"
 #include "ui/screens/ui_manager.h"
 
@@ -29,6 +30,7 @@ void QuitPanel::Awake() {
 void QuitPanel::OnEnable() {
   Popup::OnEnable();
   if (Button* quit = buttonQuit.get()) quit->interactable = true;
+  PreloadHomeScreens(engine());  // home is a tap away
 }
 
 void QuitPanel::Quit() {

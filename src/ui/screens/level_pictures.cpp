@@ -60,13 +60,15 @@ void PreloadScreensAfterLevel(Engine& engine) {
   std::vector<std::string> paths = HomeScreensPicturePaths();
   GameManager* game = GameManager::Instance();
   UIManager* ui = UIManager::Existing();
+  std::set<std::string> pictures, visited;
+  if (GameObject* panel = ui ? ui->Panel("EndMakeUpPanel") : nullptr) CollectPicturePaths(*panel, pictures);
   if (game && ui && game->IsTurnBonusLevelAfter(game->CNT_PLAY_DONE() + 1)) {
-    std::set<std::string> pictures, visited;
     if (GameObject* panel = ui->BonusLevelPanel()) CollectPicturePaths(*panel, pictures);
     if (const auto& character = game->GetCharcterBonus()) CollectPicturePaths(engine.resources(), character->root(), pictures, visited);
-    paths.insert(paths.end(), pictures.begin(), pictures.end());
   }
-  engine.preload().PreloadMore(paths);
+  paths.insert(paths.end(), pictures.begin(), pictures.end());
+  // The level's own pictures are no longer kept: what is not on screen now goes.
+  engine.preload().Preload(paths);
 }
 
 std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _level, std::function<void()> done) {

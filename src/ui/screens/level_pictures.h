@@ -26,7 +26,9 @@ std::shared_ptr<const PicturePreload::Job> PreloadLevel(Engine& engine, int _lev
 std::vector<std::string> HomeScreensPicturePaths();
 void PreloadHomeScreens(Engine& engine);
 // What comes after a level's end screen, loaded while it is up: the bonus level when its
-// turn comes next (its screens and its character), and home with its screens.
+// turn comes next (its screens and its character), and home with its screens. It takes
+// the place of the level's set, so call it once the end screen has been drawn: the level's
+// pictures not on screen then are let go.
 void PreloadScreensAfterLevel(Engine& engine);
 
 }  // namespace rp
