@@ -21,7 +21,8 @@ std::optional<T> Read(const FirebaseRemoteConfigHandle::Values& values, const ch
                       std::optional<T> (ConfigValue::*as)() const, const char* kind) {
   auto it = values.find(key);
   if (it == values.end()) {
-    Log().warn("remote config: no \"{}\" among the fetched values; it keeps its stored value", key);
+    // A setting the server leaves unset is usual, not a fault.
+    Log().info("remote config: no \"{}\" among the fetched values; it keeps its stored value", key);
     return std::nullopt;
   }
   std::optional<T> value = (it->second.*as)();
