@@ -112,6 +112,29 @@ TEST_F(PicturePreloadTest, KnownPicturesWithoutPixelsGetThemAndNothingLeftComple
   EXPECT_TRUE(done);
 }
 
+TEST_F(PicturePreloadTest, AHeldPictureStaysThroughLaterSetsUntilLetGo) {
+  Engine engine(Config(true));
+  engine.drawEveryFrame = true;
+  auto held = engine.preload().Hold({"Sprites/red.svg"});
+  TickUntilDone(engine, *held);
+  auto first = engine.preload().PreloadMore({"Sprites/green.svg"});
+  TickUntilDone(engine, *first);
+  auto next = engine.preload().Preload({"Sprites/blue.svg"});
+  TickUntilDone(engine, *next);
+  for (long i = 0; i < TextureCache::kIdleFrames + 2; ++i) engine.Tick(1.0f / 60);
+  TextureCache& textures = engine.renderer()->textures();
+  auto onDevice = [&](const char* path) { return textures.Holds(*engine.resources().Cached<Sprite>(path)); };
+  EXPECT_TRUE(onDevice("Sprites/red.svg")) << "held through the next set";
+  EXPECT_FALSE(onDevice("Sprites/green.svg")) << "the set before is let go";
+  EXPECT_TRUE(onDevice("Sprites/blue.svg"));
+
+  engine.preload().Unhold({"Sprites/red.svg"});
+  engine.preload().Preload({"Sprites/blue.svg"});
+  for (long i = 0; i < TextureCache::kIdleFrames + 2; ++i) engine.Tick(1.0f / 60);
+  EXPECT_FALSE(onDevice("Sprites/red.svg"));
+  EXPECT_TRUE(onDevice("Sprites/blue.svg"));
+}
+
 TEST_F(PicturePreloadTest, AnEngineCanGoWhileASetIsOnItsWay) {
   auto engine = std::make_unique<Engine>(Config(true));
   engine->drawEveryFrame = true;

@@ -31,6 +31,15 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::PreloadMore(const std
   return Start(paths, {}, false);
 }
 
+std::shared_ptr<const PicturePreload::Job> PicturePreload::Hold(const std::vector<std::string>& paths) {
+  held_.insert(paths.begin(), paths.end());
+  return Start(paths, {}, false);
+}
+
+void PicturePreload::Unhold(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) held_.erase(path);
+}
+
 std::shared_ptr<const PicturePreload::Job> PicturePreload::Start(const std::vector<std::string>& paths,
                                                                  std::function<void()> done, bool replace) {
   auto job = std::make_shared<Job>();
@@ -49,6 +58,11 @@ std::shared_ptr<const PicturePreload::Job> PicturePreload::Start(const std::vect
   // before the new pictures come in.
   if (replace) {
     kept_.clear();
+    for (const std::string& path : held_)
+      if (std::shared_ptr<Sprite> sprite = res.Cached<Sprite>(path)) {
+        if (renderer) renderer->textures().Keep(*sprite);
+        kept_.push_back(std::move(sprite));
+      }
     if (renderer) renderer->textures().ReleaseIdle(1);
   }
   std::vector<Task> tasks;

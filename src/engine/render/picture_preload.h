@@ -8,7 +8,7 @@
 // thread, inside a frame. While a set is on its way the game may load any of its pictures
 // itself (it then decodes that one on the spot, and the preload's copy is dropped).
 // The latest set's textures are kept until the next set starts; then whatever of the
-// earlier pictures is not on screen is let go at once (see TextureCache).
+// earlier pictures is not on screen (or held) is let go at once (see TextureCache).
 // Owned by the Engine, which pumps it every frame; it must not outlive the Engine.
 #include <condition_variable>
 #include <deque>
@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -63,6 +64,11 @@ class PicturePreload {
   // As Preload, but the pictures join the set already kept instead of replacing it (the
   // screens one tap away, loaded while a level's pictures are still wanted).
   std::shared_ptr<const Job> PreloadMore(const std::vector<std::string>& paths);
+  // As PreloadMore, and the pictures stay kept through every later set until Unhold (what
+  // may show at any moment, such as a loaded ad's card).
+  std::shared_ptr<const Job> Hold(const std::vector<std::string>& paths);
+  // They are held no longer: they go once idle, as any picture no set keeps.
+  void Unhold(const std::vector<std::string>& paths);
   // Takes what the worker finished and moves pictures onto the device (the engine calls it
   // once a frame).
   void Pump();
@@ -103,6 +109,7 @@ class PicturePreload {
   // The pictures of the latest set: their textures are kept, drawn or not, until the next
   // set (a level's option pictures wait on the device for their step).
   std::vector<std::shared_ptr<const Sprite>> kept_;
+  std::set<std::string> held_;  // kept through every set
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Task> tasks_;      // guarded by mutex_

@@ -1,11 +1,15 @@
 #include "platform/mediation/desktop_mediation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/log.h"
+#include "engine/picture_paths.h"
+#include "engine/render/picture_preload.h"
 #include "engine/template.h"
 #include "engine/tween.h"
 #include "platform/mediation/house_ad_overlay.h"
@@ -79,6 +83,9 @@ void DesktopMediation::FinishLoad(const std::string& adUnitId, const char* forma
     return;
   }
   unit.state = State::Ready;
+  // As a network fetches an ad's creative with the ad, the card's pictures load now and
+  // stay ready until it has been shown.
+  if (rewarded) engine_.preload().Hold(CardPictures());
   const AdInfo info = Info(adUnitId, format, "");
   if (rewarded && rewarded_.onLoaded) rewarded_.onLoaded(adUnitId, info);
   if (!rewarded && interstitial_.onLoaded) interstitial_.onLoaded(adUnitId, info);
@@ -129,8 +136,18 @@ void DesktopMediation::ShowRewardedAd(const std::string& adUnitId, const std::st
   if (rewarded_.onRevenuePaid) rewarded_.onRevenuePaid(adUnitId, info);
 }
 
+std::vector<std::string> DesktopMediation::CardPictures() const {
+  std::set<std::string> pictures, visited;
+  CollectPicturePaths(engine_.resources(), nlohmann::json(kOverlayTemplate), pictures, visited);
+  return {pictures.begin(), pictures.end()};
+}
+
 void DesktopMediation::Closed(const std::string& adUnitId, const AdInfo& info, bool watched) {
   units_[{kRewarded, adUnitId}].state = State::Empty;
+  const bool anotherReady = std::any_of(units_.begin(), units_.end(), [](const auto& kv) {
+    return kv.first.first == kRewarded && kv.second.state == State::Ready;
+  });
+  if (!anotherReady) engine_.preload().Unhold(CardPictures());
   if (watched && rewarded_.onReceivedReward) rewarded_.onReceivedReward(adUnitId, {"coins", 1}, info);
   if (rewarded_.onHidden) rewarded_.onHidden(adUnitId, info);
 }

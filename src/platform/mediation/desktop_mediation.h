@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ref.h"
 #include "platform/mediation/desktop_ad_settings.h"
@@ -51,6 +52,8 @@ class DesktopMediation : public IMediation {
   bool NextLoadFills(Unit& unit) const;
   AdInfo Info(const std::string& adUnitId, const char* format, const std::string& placement) const;
   void Closed(const std::string& adUnitId, const AdInfo& info, bool watched);
+  // The pictures of the card a rewarded ad plays on.
+  std::vector<std::string> CardPictures() const;
 
   Engine& engine_;
   DesktopAdSettings settings_;
