@@ -22,7 +22,14 @@ void BackgroundJobs::Post(std::function<void()> job) {
 
 void BackgroundJobs::Finish() {
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return jobs_.empty() && !running_; });
+  while (!jobs_.empty()) {
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job();
+    lock.lock();
+  }
+  done_.wait(lock, [this] { return !running_; });
 }
 
 void BackgroundJobs::Work() {
@@ -38,7 +45,7 @@ void BackgroundJobs::Work() {
     job();
     lock.lock();
     running_ = false;
-    if (jobs_.empty()) done_.notify_all();
+    done_.notify_all();
   }
 }
 

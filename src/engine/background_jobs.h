@@ -1,9 +1,12 @@
 #pragma once
 // Work that need not hold up a frame, such as writing a photo into the player's folder:
-// done in the order posted, one at a time, on a worker thread of its own. Nothing posted
-// is dropped. Finish waits until everything posted so far is done (call it before reading
-// what a job writes), and the destructor finishes everything too, so a photo taken just
-// before the game closes is still written. Jobs must not touch the scene or the engine.
+// done in the order posted on a worker thread of its own. Nothing posted is dropped.
+// Finish returns once everything posted so far is done (call it before reading what a job
+// writes): it does itself the jobs the worker has not taken yet, so it never waits on a
+// worker that is slow to start (in the browser a new thread starts only once the main
+// thread lets go), only on the job the worker is doing. The destructor finishes everything
+// too, so a photo taken just before the game closes is still written. Jobs must not touch
+// the scene or the engine, and must not depend on each other's order once Finish is called.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -20,7 +23,8 @@ class BackgroundJobs {
   ~BackgroundJobs();
 
   void Post(std::function<void()> job);
-  // Returns once every job posted before it is done.
+  // Returns once every job posted before it is done, doing on the calling thread those the
+  // worker has not taken.
   void Finish();
 
  private:
