@@ -50,13 +50,16 @@ void AlbumManager::SaveNewItemAlbum(const Image& _photo) {
   const int index = countItemAlbum;
   const std::string file = ConvertShortPathToFullPath(PhotoFileName(index));
   const bool hasFolder = !engine().prefs().dataDir().empty();
-  // Written off the main thread: making the PNG takes longer than a frame.
-  engine().background().Post([photo = _photo, file, index, hasFolder] {
-    const std::string error = hasFolder ? SavePng(photo, file) : "no data folder";
-    if (!error.empty()) Log().error("album: photo {} could not be written: {}", index, error);
-  });
   ++countItemAlbum;
   SaveData();
+  // Written off the main thread: making the PNG takes longer than a frame. The data folder
+  // may not be there yet on a first launch.
+  engine().background().Post([photo = _photo, file, index, hasFolder] {
+    std::error_code ec;
+    if (hasFolder) std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    const std::string error = !hasFolder ? "no data folder" : ec ? ec.message() : SavePng(photo, file);
+    if (!error.empty()) Log().error("album: photo {} could not be written: {}", index, error);
+  });
 }
 
 void AlbumManager::SaveData() {
