@@ -1,7 +1,7 @@
 #pragma once
 // Loading a set of pictures off the main thread, for a level that comes up under a
 // transition. A worker thread reads and decodes each picture (the build's compiled copy,
-// or its source); once a frame the main thread takes what is done: new pictures go into
+// its half-size copy when the output halves the art, or its source); once a frame the main thread takes what is done: new pictures go into
 // the resource cache, pictures already known get their pixels, and when the engine draws
 // they go onto the device at once, a few milliseconds' worth a frame, so that no frame runs
 // long. A set is done when every picture of it is in; its completion runs then, on the main
