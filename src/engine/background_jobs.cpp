@@ -1,5 +1,7 @@
 #include "engine/background_jobs.h"
 
+#include <SDL.h>
+
 namespace rp {
 
 BackgroundJobs::~BackgroundJobs() {
@@ -37,7 +39,10 @@ void BackgroundJobs::Work() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     // Stopping still does what is left: each job is something the player made.
-    if (jobs_.empty()) return;
+    if (jobs_.empty()) {
+      SDL_TLSCleanup();  // what SDL keeps for this thread (a failed write's error text)
+      return;
+    }
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
     running_ = true;

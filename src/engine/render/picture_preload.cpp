@@ -1,5 +1,7 @@
 #include "engine/render/picture_preload.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <set>
 
@@ -114,7 +116,10 @@ void PicturePreload::Work() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (stopping_) return;
+      if (stopping_) {
+        SDL_TLSCleanup();  // what SDL keeps for this thread (a failed decode's error text)
+        return;
+      }
       task = std::move(tasks_.front());
       tasks_.pop_front();
     }
