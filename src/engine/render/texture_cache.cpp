@@ -69,25 +69,18 @@ void TextureCache::Upload(const Sprite& sprite, Entry& entry, float drawnScale, 
   if (entry.texture) backend_.DestroyTexture(entry.texture);
   entry.texture = 0;
   const int halve = HalvingsFor(sprite, drawnScale);
-  // Halved, a picture not decoded yet comes from the build's half-size copy.
-  if (halve > 0 && !half && !sprite.hasPixels()) half = PictureLoader::DecodeHalf(*sprite.source());
-  const Vec2i halfSize{(size.x + 1) / 2, (size.y + 1) / 2};
-  if (halve > 0 && half && half->width == halfSize.x && half->height == halfSize.y) {
-    entry.texture = backend_.CreateTexture(half->width, half->height, half->rgba.data());
-    entry.size = size;
-    entry.halvings = halve;
-    entry.version = sprite.version();
-    return;
-  }
-  const Image& image = sprite.image();
-  if (size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
-      image.rgba.size() == size_t(size.x) * size_t(size.y) * 4) {
-    if (halve > 0) {
-      const Image half = Halved(image);
-      entry.texture = backend_.CreateTexture(half.width, half.height, half.rgba.data());
-    } else {
-      entry.texture = backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing());
-    }
+  auto whole = [&size](const Image& image) {
+    return size.x > 0 && size.y > 0 && image.width == size.x && image.height == size.y &&
+           image.rgba.size() == size_t(size.x) * size_t(size.y) * 4;
+  };
+  if (halve > 0) {
+    // A picture not decoded yet comes from the build's half-size copy, if it has one.
+    if (!half && !sprite.hasPixels()) half = PictureLoader::DecodeHalf(*sprite.source());
+    if (half && (half->width != (size.x + 1) / 2 || half->height != (size.y + 1) / 2)) half.reset();
+    if (!half && whole(sprite.image())) half = Halved(sprite.image());
+    if (half) entry.texture = backend_.CreateTexture(half->width, half->height, half->rgba.data());
+  } else if (const Image& image = sprite.image(); whole(image)) {
+    entry.texture = backend_.CreateTexture(size.x, size.y, image.rgba.data(), sprite.changing());
   }
   entry.size = size;
   entry.halvings = halve;
